@@ -1,0 +1,47 @@
+// Installation texts. The firms are the program's maker, R&K Engineering
+// Software, and the core vendor, Ferrodynics; the addresses and numbers are
+// this installation's.
+#include "settings.h"
+
+namespace kestravo::settings {
+
+const std::string_view creditLine = "KESTRAVO by R&K Engineering";
+const std::string_view makerStreet = "1420 Larkspur Avenue, Suite 3";
+const std::string_view makerCityLine = "Bend, OR 97701  USA";
+const std::string_view makerPhone = "(541) 389-2764";
+const std::string_view makerFax = "(541) 389-2765";
+const std::string_view makerWeb = "www.rk-engineering.example";
+const std::string_view makerEmail = "kestravo@rk-engineering.example";
+
+const std::array<std::string_view, 9> helpContactLines = {
+    "     For more information contact",
+    "     R&K Engineering Software",
+    "",
+    "     1420 Larkspur Avenue, Suite 3",
+    "     Bend, OR 97701  USA",
+    "     Phone (541) 389-2764",
+    "     Fax   (541) 389-2765",
+    "",
+    "     kestravo@rk-engineering.example",
+};
+
+const std::array<std::string_view, 8> infoContactLines = {
+    " For questions about this program",
+    " contact R&K Engineering Software",
+    " 1420 Larkspur Avenue, Suite 3",
+    " Bend, OR 97701  USA",
+    " Phone (541) 389-2764",
+    " Fax   (541) 389-2765",
+    "",
+    " kestravo@rk-engineering.example",
+};
+
+const std::string_view vendorFaxDial = "1-818-555-0147";
+const std::string_view vendorStreet = "2280 Foothill Boulevard";
+const std::string_view vendorCity = "Pasadena, CA 91107  USA";
+const std::string_view vendorSupplyCode = "Federal supply code 5R471";
+const std::string_view vendorTollFree = "1-800-555-0139";
+const std::string_view vendorPhone = "+1 818 555 0146";
+const std::string_view vendorFax = "(818) 555-0147";
+
+}  // namespace kestravo::settings
