@@ -1,0 +1,51 @@
+// The narrow interface between the screen services and a device: an SDL2
+// window, or the in-memory back end of the tests. A back end delivers keys
+// and the mouse, shows the surface, sounds tones and keeps time; everything
+// else (text, rasterizing, number entry, printer bytes) is common code.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "platform/surface.h"
+
+namespace kestravo::platform {
+
+struct MouseReading {
+    int x = 0;        // surface pixels, not yet held inside the program's ranges
+    int y = 0;
+    int buttons = 0;  // bit 0 left, bit 1 right
+};
+
+struct PointerImage {
+    bool visible = false;
+    int x = 0;
+    int y = 0;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The next key text, or "" when none is waiting. Waits at most waitMs for
+    // an event when none is waiting. May end the program (window closed).
+    virtual std::string pollKey(int waitMs) = 0;
+    // Blocks until a key arrives (number entry).
+    virtual std::string waitKey(const Surface& surface, const PointerImage& pointer) = 0;
+    virtual MouseReading readMouse() = 0;
+    virtual void warpMouse(int x, int y) = 0;
+    // Shows the surface and the pointer if they changed; the back end paces it.
+    virtual void present(const Surface& surface, const PointerImage& pointer) = 0;
+    // Sounds a square wave (or nothing, for 20000 Hz and above) and holds the
+    // program for the duration, presenting and pumping events meanwhile.
+    virtual void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) = 0;
+    virtual std::tm localTime() = 0;
+    virtual void setTitle(const std::string& title) = 0;
+    virtual void hideWindow() = 0;
+    virtual void showWindow() = 0;
+    // Receives one whole print job when the back end captures printing
+    // itself; returns false to have the job sent to the printer destination.
+    virtual bool capturePrintJob(const std::string& bytes) = 0;
+};
+
+}  // namespace kestravo::platform

@@ -1,0 +1,32 @@
+// Code page 437: the character set of the screen grid and of the printer.
+// Texts in the source are UTF-8; they are turned into code page 437 here,
+// once, at the boundary (glyph look-up and printer bytes).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kestravo::platform {
+
+// Unicode code point of each code page 437 code, with the graphic characters
+// of codes 1 to 31 and 127 (☺ ☻ ♥ … ► ◄ ↕ … ▲ ▼, ⌂).
+extern const std::array<char32_t, 256> kCp437ToUnicode;
+
+// The code page 437 code of a code point, or -1 when it has none. A few
+// look-alikes map too: Greek µ and the Ohm sign, ◀ and ▶.
+int unicodeToCp437(char32_t codePoint);
+
+// Decodes UTF-8; a malformed byte decodes as U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+// UTF-8 text as code page 437 bytes; a character outside the code page
+// becomes '?'.
+std::string utf8ToCp437(std::string_view text);
+
+// Number of characters (not bytes) of a UTF-8 text.
+std::size_t characterCount(std::string_view text);
+
+}  // namespace kestravo::platform

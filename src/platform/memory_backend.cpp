@@ -1,0 +1,120 @@
+#include "platform/memory_backend.h"
+
+#include <memory>
+
+#include "platform/screen.h"
+
+namespace kestravo::platform {
+
+MemoryBackend::MemoryBackend() {
+    // A fixed local time keeps dated output reproducible: 12-23-2026 09:30:15.
+    now.tm_year = 2026 - 1900;
+    now.tm_mon = 11;
+    now.tm_mday = 23;
+    now.tm_hour = 9;
+    now.tm_min = 30;
+    now.tm_sec = 15;
+}
+
+MemoryBackend& MemoryBackend::key(const std::string& keyText) {
+    ScriptStep s;
+    s.kind = ScriptStep::Kind::Key;
+    s.key = keyText;
+    script_.push_back(s);
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::keys(std::initializer_list<std::string> keyTexts) {
+    for (const auto& k : keyTexts) key(k);
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::type(const std::string& text) {
+    for (char c : text) key(std::string(1, c));
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::mouse(int x, int y, int buttons) {
+    ScriptStep s;
+    s.kind = ScriptStep::Kind::Mouse;
+    s.mouse = {x, y, buttons};
+    script_.push_back(s);
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::idle(int polls) {
+    ScriptStep s;
+    s.kind = ScriptStep::Kind::Idle;
+    s.polls = polls;
+    script_.push_back(s);
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::click(int x, int y, int buttons) {
+    return mouse(x, y, buttons).idle(1).mouse(x, y, 0);
+}
+
+std::string MemoryBackend::pollKey(int) {
+    ++keyReads;
+    while (!script_.empty()) {
+        ScriptStep& step = script_.front();
+        switch (step.kind) {
+            case ScriptStep::Kind::Mouse:
+                mouse_ = step.mouse;
+                script_.pop_front();
+                continue;
+            case ScriptStep::Kind::Idle:
+                if (--step.polls <= 0) script_.pop_front();
+                return "";
+            case ScriptStep::Kind::Key: {
+                std::string k = step.key;
+                script_.pop_front();
+                return k;
+            }
+        }
+    }
+    endProgram(0);
+}
+
+std::string MemoryBackend::waitKey(const Surface& surface, const PointerImage& pointer) {
+    present(surface, pointer);
+    while (true) {
+        std::string k = pollKey(0);
+        if (!k.empty()) return k;
+    }
+}
+
+MouseReading MemoryBackend::readMouse() { return mouse_; }
+
+void MemoryBackend::warpMouse(int x, int y) {
+    mouse_.x = x;
+    mouse_.y = y;
+}
+
+void MemoryBackend::present(const Surface&, const PointerImage&) { ++presents; }
+
+void MemoryBackend::tone(double hertz, double seconds, const Surface&, const PointerImage&) {
+    tones.push_back({hertz, seconds});
+    clockSeconds += seconds;
+}
+
+std::tm MemoryBackend::localTime() { return now; }
+
+void MemoryBackend::setTitle(const std::string& title) { titles.push_back(title); }
+void MemoryBackend::hideWindow() { windowHidden = true; }
+void MemoryBackend::showWindow() { windowHidden = false; }
+
+bool MemoryBackend::capturePrintJob(const std::string& bytes) {
+    if (!capturePrinting) return false;
+    printJobs.push_back(bytes);
+    return true;
+}
+
+MemoryBackend& installMemoryBackend() {
+    auto b = std::make_unique<MemoryBackend>();
+    MemoryBackend& ref = *b;
+    installBackend(std::move(b));
+    return ref;
+}
+
+}  // namespace kestravo::platform

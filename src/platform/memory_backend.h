@@ -1,0 +1,75 @@
+// The in-memory back end, for tests and benchmarks: a script of keys and
+// mouse states instead of a keyboard and a mouse, a virtual clock that tones
+// advance without taking real time, recorded tones and window titles, and
+// captured print jobs. When the script runs out, the next key read ends the
+// program the way closing the window does, so a run can never hang.
+#pragma once
+
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace kestravo::platform {
+
+struct ScriptStep {
+    enum class Kind { Key, Mouse, Idle } kind = Kind::Idle;
+    std::string key;  // Key
+    MouseReading mouse;  // Mouse
+    int polls = 1;       // Idle: empty key reads before the next step
+};
+
+struct RecordedTone {
+    double hertz;
+    double seconds;
+};
+
+class MemoryBackend : public Backend {
+public:
+    // ---- Building the script ----
+    MemoryBackend& key(const std::string& keyText);
+    MemoryBackend& keys(std::initializer_list<std::string> keyTexts);
+    MemoryBackend& type(const std::string& text);  // one key per character
+    MemoryBackend& mouse(int x, int y, int buttons);
+    MemoryBackend& idle(int polls = 1);
+    // Press at (x, y), one poll with the button down, release.
+    MemoryBackend& click(int x, int y, int buttons = 1);
+
+    // ---- What happened ----
+    std::vector<RecordedTone> tones;
+    std::vector<std::string> printJobs;
+    std::vector<std::string> titles;
+    int presents = 0;
+    int keyReads = 0;
+    double clockSeconds = 0;  // advanced by tones
+    bool windowHidden = false;
+    bool capturePrinting = true;  // false: jobs go to the printer destination
+    std::tm now{};                // the local time the clock reports
+    std::size_t stepsLeft() const { return script_.size(); }
+
+    // ---- Backend ----
+    std::string pollKey(int waitMs) override;
+    std::string waitKey(const Surface& surface, const PointerImage& pointer) override;
+    MouseReading readMouse() override;
+    void warpMouse(int x, int y) override;
+    void present(const Surface& surface, const PointerImage& pointer) override;
+    void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;
+    std::tm localTime() override;
+    void setTitle(const std::string& title) override;
+    void hideWindow() override;
+    void showWindow() override;
+    bool capturePrintJob(const std::string& bytes) override;
+
+    MemoryBackend();
+
+private:
+    std::deque<ScriptStep> script_;
+    MouseReading mouse_;
+};
+
+// Installs a fresh in-memory back end and returns it.
+MemoryBackend& installMemoryBackend();
+
+}  // namespace kestravo::platform

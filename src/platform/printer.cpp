@@ -1,0 +1,60 @@
+// The line printer: 80-column lines in code page 437, collected per job.
+#include <cstdio>
+
+#include "platform/code_page_437.h"
+#include "platform/platform_state.h"
+#include "platform/printer_destination.h"
+#include "platform/screen.h"
+
+namespace kestravo::platform {
+
+using detail::state;
+
+constexpr int kPrinterColumns = 80;
+constexpr const char* kLineEnd = "\r\n";
+
+void beginPrintJob() {
+    auto& p = state().print;
+    p.open = true;
+    p.bytes.clear();
+    p.column = 0;
+}
+
+void printerText(std::string_view text, bool lineEnd) {
+    auto& p = state().print;
+    if (!p.open) beginPrintJob();
+    const std::string bytes = utf8ToCp437(text);
+    const int length = static_cast<int>(bytes.size());
+    if (p.column > 0 && p.column + length > kPrinterColumns) {
+        p.bytes += kLineEnd;
+        p.column = 0;
+    }
+    for (char c : bytes) {
+        if (p.column == kPrinterColumns) {
+            p.bytes += kLineEnd;
+            p.column = 0;
+        }
+        p.bytes.push_back(c);
+        ++p.column;
+    }
+    if (lineEnd) {
+        p.bytes += kLineEnd;
+        p.column = 0;
+    }
+}
+
+bool endPrintJob() {
+    auto& s = state();
+    auto& p = s.print;
+    const std::string job = std::move(p.bytes);
+    p = detail::PrintJob{};
+    if (s.backend->capturePrintJob(job)) return true;
+    const std::string failure = deliverPrintJob(printerDestinationFromEnvironment(), job);
+    if (failure.empty()) return true;
+    std::fprintf(stderr, "kestravo: Device fault: %s\n", failure.c_str());
+    s.backend->setTitle("Kestravo \xE2\x80\x94 Device fault: " + failure);
+    beep();
+    return false;
+}
+
+}  // namespace kestravo::platform

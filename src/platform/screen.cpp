@@ -1,0 +1,153 @@
+// Display and text grid: the graphics mode, the cursor, text printing and
+// the drawing operations on the one surface.
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/code_page_437.h"
+#include "platform/font.h"
+#include "platform/platform_state.h"
+
+namespace kestravo::platform {
+
+namespace detail {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace detail
+
+using detail::state;
+
+void installBackend(std::unique_ptr<Backend> b) {
+    auto& s = state();
+    s = detail::State{};
+    s.backend = std::move(b);
+}
+
+Backend& backend() {
+    auto& s = state();
+    if (!s.backend) throw std::logic_error("no platform back end installed");
+    return *s.backend;
+}
+
+Surface& surface() { return state().surface; }
+
+void endProgram(int status) { throw ProgramEnd{status}; }
+
+namespace {
+
+void clearCells() {
+    for (auto& row : state().cells) row.fill(detail::Cell{});
+}
+
+void drawGlyph(int row, int column, int code, int colour) {
+    auto& s = state();
+    const int x0 = 8 * (column - 1), y0 = s.cellHeight * (row - 1);
+    for (int r = 0; r < s.cellHeight; ++r) {
+        const std::uint8_t bits = s.cellHeight == 16 ? kGlyphs8x16[code][r] : kGlyphs8x8[code][r];
+        for (int c = 0; c < 8; ++c) s.surface.put(x0 + c, y0 + r, (bits & (0x80 >> c)) ? colour : 0);
+    }
+}
+
+// Moves the cursor to column 1 of the next row; on the last row it stays.
+void newLine() {
+    auto& s = state();
+    s.cursorColumn = 1;
+    if (s.cursorRow < s.rows) ++s.cursorRow;
+}
+
+}  // namespace
+
+void setGraphicsMode(int rows) {
+    auto& s = state();
+    s.rows = rows > 30 ? 60 : 30;
+    s.cellHeight = kScreenHeight / s.rows;
+    s.surface.clear();
+    clearCells();
+    s.cursorRow = s.cursorColumn = 1;
+    s.colour = 15;
+}
+
+void returnToTextMode() {
+    auto& s = state();
+    s.surface.clear();
+    clearCells();
+    s.cursorRow = s.cursorColumn = 1;
+}
+
+void clearScreen() {
+    auto& s = state();
+    s.surface.clear();
+    clearCells();
+    s.cursorRow = s.cursorColumn = 1;
+}
+
+void setTextColour(int colour) { state().colour = colour & 15; }
+int textColour() { return state().colour; }
+
+void placeCursor(int row, int column) {
+    auto& s = state();
+    s.cursorRow = std::clamp(row, 1, s.rows);
+    s.cursorColumn = std::clamp(column, 1, detail::kColumns);
+}
+
+int cursorRow() { return state().cursorRow; }
+int cursorColumn() { return state().cursorColumn; }
+int textRows() { return state().rows; }
+
+void printText(std::string_view text, bool lineEnd) {
+    auto& s = state();
+    for (char32_t cp : decodeUtf8(text)) {
+        if (s.cursorColumn > detail::kColumns) {
+            // Past column 80 the text goes on at column 1 of the next row;
+            // past the last row it is dropped.
+            if (s.cursorRow >= s.rows) {
+                s.cursorColumn = detail::kColumns + 1;
+                continue;
+            }
+            newLine();
+        }
+        int code = unicodeToCp437(cp);
+        if (code < 0) code = '?';
+        drawGlyph(s.cursorRow, s.cursorColumn, code, s.colour);
+        s.cells[s.cursorRow][s.cursorColumn] = {kCp437ToUnicode[code] ? kCp437ToUnicode[code] : U' ', s.colour};
+        ++s.cursorColumn;
+    }
+    if (lineEnd) newLine();
+}
+
+std::string cellText(int row, int column, int count) {
+    auto& s = state();
+    std::u32string out;
+    for (int c = column; c < column + count; ++c) {
+        if (row < 1 || row > s.rows || c < 1 || c > detail::kColumns) break;
+        const char32_t ch = s.cells[row][c].ch;
+        out.push_back(ch ? ch : U' ');
+    }
+    return encodeUtf8(out);
+}
+
+int cellColour(int row, int column) {
+    auto& s = state();
+    if (row < 1 || row > s.rows || column < 1 || column > detail::kColumns) return 0;
+    return s.cells[row][column].colour;
+}
+
+void line(int x1, int y1, int x2, int y2, int colour) { drawLine(state().surface, x1, y1, x2, y2, colour); }
+void box(int x1, int y1, int x2, int y2, int colour) { drawBox(state().surface, x1, y1, x2, y2, colour); }
+void filledBox(int x1, int y1, int x2, int y2, int colour) { fillBox(state().surface, x1, y1, x2, y2, colour); }
+void circle(float cx, float cy, float r, int colour, float aspect) {
+    drawEllipse(state().surface, cx, cy, r, colour, aspect);
+}
+void arc(float cx, float cy, float r, int colour, float start, float end, float aspect) {
+    drawArc(state().surface, cx, cy, r, colour, start, end, aspect);
+}
+void floodFill(int x, int y, int colour, int border) { platform::floodFill(state().surface, x, y, colour, border); }
+void floodFill(int x, int y, int colour) { platform::floodFill(state().surface, x, y, colour, colour); }
+void setPixel(int x, int y, int colour) { state().surface.put(x, y, colour); }
+
+}  // namespace kestravo::platform

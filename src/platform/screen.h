@@ -1,0 +1,110 @@
+// Screen services of both programs: the graphics mode and text grid, text
+// printing in code page 437, the rasterizer on the one surface, keyboard and
+// number entry, the mouse, tones, date and time, random numbers, the printer,
+// running a command and ending the program.
+//
+// These are the only operations the screens call. They work on the one
+// platform state (surface, text cursor, mouse driver state) and reach the
+// device only through the installed back end.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+#include "platform/surface.h"
+
+namespace kestravo::platform {
+
+// ---- Set-up and ending ----
+void installBackend(std::unique_ptr<Backend> backend);
+Backend& backend();
+Surface& surface();
+
+// Thrown by endProgram; the program's entry catches it and exits with status.
+struct ProgramEnd {
+    int status = 0;
+};
+[[noreturn]] void endProgram(int status = 0);
+
+// ---- Display ----
+void setGraphicsMode(int rows);  // clears, grid 80 × rows, cursor (1, 1), colour 15
+void returnToTextMode();
+void clearScreen();
+void setTextColour(int colour);
+int textColour();
+void placeCursor(int row, int column);
+int cursorRow();
+int cursorColumn();
+int textRows();
+// Prints UTF-8 text at the cursor, one code page 437 character per cell.
+void printText(std::string_view text, bool lineEnd = false);
+void line(int x1, int y1, int x2, int y2, int colour);
+void box(int x1, int y1, int x2, int y2, int colour);
+void filledBox(int x1, int y1, int x2, int y2, int colour);
+void circle(float cx, float cy, float r, int colour, float aspect = 1.0f);
+void arc(float cx, float cy, float r, int colour, float start, float end, float aspect = 1.0f);
+void floodFill(int x, int y, int colour, int border);
+void floodFill(int x, int y, int colour);
+void setPixel(int x, int y, int colour);
+
+// What was last printed in a text cell (row, column from 1): the character as
+// UTF-8 (a blank for a cell never printed) and its colour.
+std::string cellText(int row, int column, int count = 1);
+int cellColour(int row, int column);
+
+// ---- Keyboard ----
+// "" when no key is waiting; one character; or NUL and an extended code.
+std::string readKey();
+// Prints the prompt (and "? " when asked), echoes what is typed until Enter
+// and returns the number. An empty entry is 0. Text that is not a number
+// prints "Redo from start" below the prompt and asks again.
+float readNumber(std::string_view prompt, bool questionMark);
+
+// ---- Mouse (a mouse driver's show/hide count, ranges and position) ----
+void showPointer();
+void hidePointer();
+struct MouseState {
+    int buttons = 0;
+    int x = 0;
+    int y = 0;
+};
+MouseState readMouseState();
+void setHorizontalRange(int minX, int maxX);
+void setVerticalRange(int minY, int maxY);
+void setMousePosition(int x, int y);
+bool pointerVisible();
+
+// ---- Sound and time ----
+void tone(float hertz, float ticks);  // ticks of 1/18.2 s; 20000 Hz and above is silent
+void beep();
+std::string dateText();  // "MM-DD-YYYY", local time
+std::string timeText();  // "HH:MM:SS"
+float randomNumber();    // uniform in [0, 1), the same sequence every run
+
+// ---- Printer ----
+// A print job collects the printer lines of one data sheet or one fax form
+// and is delivered whole by endPrintJob. Text is 80-column lines in code page
+// 437, line end CR LF; a text that does not fit what is left of the line
+// starts a new one.
+void beginPrintJob();
+void printerText(std::string_view text, bool lineEnd = false);
+// Delivers the job. A destination that fails beeps, reports "Device fault"
+// with the reason on standard error and in the window title, and returns
+// false; the program goes on.
+bool endPrintJob();
+
+// ---- Command interpreter ----
+struct CommandResult {
+    bool started = false;
+    int exitStatus = 0;
+    std::string failure;  // "Out of memory" or "Illegal function call" when not started
+};
+// Runs the command line through the command interpreter with this program's
+// own directory first on PATH, hides the window meanwhile and waits.
+CommandResult runCommand(const std::string& commandLine);
+// Test seam: the interpreter to start ("/bin/sh" by default).
+void setCommandInterpreter(const std::string& path);
+
+}  // namespace kestravo::platform

@@ -1,0 +1,341 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/png_image.h"
+#include "platform/screen.h"
+#include "platform/sdl_keys.h"
+
+namespace kestravo::platform {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kAudioRate = 44100;
+constexpr std::int16_t kToneAmplitude = 4000;
+
+// The pointer: 'X' black outline, 'o' white body, anything else transparent.
+constexpr std::array<const char*, 16> kArrow = {
+    "X          ", "XX         ", "XoX        ", "XooX       ", "XoooX      ", "XooooX     ",
+    "XoooooX    ", "XooooooX   ", "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
+    "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "     XXX   ",
+};
+
+int scaleSetting() {
+    if (const char* v = std::getenv("KESTRAVO_SCALE")) {
+        const int s = std::atoi(v);
+        if (s >= 1 && s <= 8) return s;
+    }
+    return 0;
+}
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend() {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+        scale_ = chooseScale();
+        window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale_,
+                                   kScreenHeight * scale_, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                     kScreenHeight);
+        if (!texture_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+        openAudio();
+        updateViewport();
+        frame_.assign(kScreenWidth * kScreenHeight, 0);
+        composed_.assign(kScreenWidth * kScreenHeight, 0);
+    }
+
+    ~SdlBackend() override {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    std::string pollKey(int waitMs) override {
+        pumpEvents(keys_.empty() ? waitMs : 0);
+        return popKey();
+    }
+
+    std::string waitKey(const Surface& surface, const PointerImage& pointer) override {
+        while (keys_.empty()) {
+            present(surface, pointer);
+            pumpEvents(static_cast<int>(kFrameSeconds * 1000));
+        }
+        return popKey();
+    }
+
+    MouseReading readMouse() override {
+        pumpEvents(0);
+        MouseReading m = mouse_;
+        m.buttons = heldButtons_ | latchedButtons_;
+        latchedButtons_ = 0;
+        return m;
+    }
+
+    void warpMouse(int x, int y) override {
+        mouse_.x = x;
+        mouse_.y = y;
+        SDL_WarpMouseInWindow(window_, viewport_.x + x * viewScale_ + viewScale_ / 2,
+                              viewport_.y + y * viewScale_ + viewScale_ / 2);
+    }
+
+    void present(const Surface& surface, const PointerImage& pointer) override {
+        const bool pointerShown = pointer.visible && SDL_GetMouseFocus() == window_;
+        const bool pointerChanged =
+            pointerShown != lastPointerShown_ || (pointerShown && (pointer.x != lastPointerX_ || pointer.y != lastPointerY_));
+        if (!surface.dirty && !pointerChanged && !exposed_) return;
+        const double now = seconds();
+        if (now - lastPresent_ < kFrameSeconds) return;
+        if (surface.dirty) convertSurface(surface);
+        composed_ = frame_;
+        if (pointerShown) drawPointer(pointer.x, pointer.y);
+        SDL_UpdateTexture(texture_, nullptr, composed_.data(), kScreenWidth * 4);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &viewport_);
+        SDL_RenderPresent(renderer_);
+        surface.dirty = false;
+        exposed_ = false;
+        lastPointerShown_ = pointerShown;
+        lastPointerX_ = pointer.x;
+        lastPointerY_ = pointer.y;
+        lastPresent_ = now;
+    }
+
+    void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
+        if (audio_ && hertz > 0 && hertz < 20000 && duration > 0) queueSquareWave(hertz, duration);
+        // Short pauses add up: the program is held until the sum of the
+        // durations has passed, so many sub-millisecond pauses keep their
+        // total without busy waiting.
+        const double now = seconds();
+        holdUntil_ = std::max(holdUntil_, now) + duration;
+        while (true) {
+            const double left = holdUntil_ - seconds();
+            if (left < 0.001) break;
+            present(surface, pointer);
+            pumpEvents(std::max(1, static_cast<int>(std::min(left, kFrameSeconds) * 1000)));
+        }
+    }
+
+    std::tm localTime() override {
+        const std::time_t t = std::time(nullptr);
+        std::tm out{};
+        localtime_r(&t, &out);
+        return out;
+    }
+
+    void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+
+    void hideWindow() override {
+        SDL_HideWindow(window_);
+        SDL_PumpEvents();
+    }
+
+    void showWindow() override {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+        keys_.clear();
+        exposed_ = true;
+    }
+
+    bool capturePrintJob(const std::string&) override { return false; }
+
+private:
+    static double seconds() {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+
+    int chooseScale() {
+        if (const int s = scaleSetting()) return s;
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+        // Leave room for window decorations.
+        return std::clamp(std::min(usable.w / kScreenWidth, (usable.h - 48) / kScreenHeight), 1, 8);
+    }
+
+    void openAudio() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: tones are silent
+        SDL_AudioSpec want{}, have{};
+        want.freq = kAudioRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (audio_) SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    void queueSquareWave(double hertz, double duration) {
+        // Drop sound that lags far behind, so tones never drift from the program.
+        if (SDL_GetQueuedAudioSize(audio_) > kAudioRate * 2 / 2) SDL_ClearQueuedAudio(audio_);
+        const int samples = static_cast<int>(duration * kAudioRate);
+        std::vector<std::int16_t> wave(static_cast<std::size_t>(samples));
+        const double period = kAudioRate / hertz;
+        for (int i = 0; i < samples; ++i)
+            wave[i] = std::fmod(i + tonePhase_, period) < period / 2 ? kToneAmplitude : -kToneAmplitude;
+        tonePhase_ = std::fmod(tonePhase_ + samples, period);
+        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(std::int16_t)));
+    }
+
+    void updateViewport() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window_, &winW, &winH);
+        // Output pixels per window coordinate (above 1 on high-density screens).
+        pixelRatio_ = winW > 0 ? static_cast<double>(w) / winW : 1.0;
+        viewScale_ = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+        viewport_ = {(w - kScreenWidth * viewScale_) / 2, (h - kScreenHeight * viewScale_) / 2,
+                     kScreenWidth * viewScale_, kScreenHeight * viewScale_};
+        exposed_ = true;
+    }
+
+    void mapPointer(int windowX, int windowY) {
+        const double px = windowX * pixelRatio_, py = windowY * pixelRatio_;
+        mouse_.x = static_cast<int>(std::floor((px - viewport_.x) / viewScale_));
+        mouse_.y = static_cast<int>(std::floor((py - viewport_.y) / viewScale_));
+    }
+
+    void convertSurface(const Surface& s) {
+        for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) frame_[i] = 0xFF000000u | kPalette[s.pixels[i] & 15];
+    }
+
+    void drawPointer(int x0, int y0) {
+        for (int r = 0; r < static_cast<int>(kArrow.size()); ++r)
+            for (int c = 0; kArrow[r][c]; ++c) {
+                const char p = kArrow[r][c];
+                const int x = x0 + c, y = y0 + r;
+                if ((p != 'X' && p != 'o') || !Surface::contains(x, y)) continue;
+                composed_[y * kScreenWidth + x] = p == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
+            }
+    }
+
+    void saveScreenDump() {
+        const std::string name = nextScreenDumpName();
+        const std::string failure = writePng(surfaceToRgb(platform::surface()), name);
+        if (!failure.empty()) std::fprintf(stderr, "kestravo: screen dump failed: %s\n", failure.c_str());
+    }
+
+    void toggleFullScreen() {
+        fullScreen_ = !fullScreen_;
+        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        updateViewport();
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                endProgram(0);
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) endProgram(0);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    updateViewport();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN) exposed_ = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_PRINTSCREEN) {
+                    if (!e.key.repeat) saveScreenDump();
+                } else if (e.key.keysym.sym == SDLK_F11) {
+                    if (!e.key.repeat) toggleFullScreen();
+                } else if (std::string k = keyTextForKeyDown(e.key); !k.empty()) {
+                    keys_.push_back(std::move(k));
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (std::string k = keyTextForTextInput(e.text, static_cast<Uint16>(SDL_GetModState())); !k.empty())
+                    keys_.push_back(std::move(k));
+                break;
+            case SDL_MOUSEMOTION:
+                mapPointer(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                mapPointer(e.button.x, e.button.y);
+                const int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+                if (e.type == SDL_MOUSEBUTTONDOWN) {
+                    heldButtons_ |= bit;
+                    latchedButtons_ |= bit;  // a quick click is seen by at least one read
+                } else {
+                    heldButtons_ &= ~bit;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    void pumpEvents(int waitMs) {
+        SDL_Event e;
+        if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+
+    std::string popKey() {
+        if (keys_.empty()) return "";
+        std::string k = std::move(keys_.front());
+        keys_.pop_front();
+        return k;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    int scale_ = 1;
+    int viewScale_ = 1;
+    double pixelRatio_ = 1.0;
+    SDL_Rect viewport_{};
+    bool fullScreen_ = false;
+    std::deque<std::string> keys_;
+    MouseReading mouse_;
+    int heldButtons_ = 0, latchedButtons_ = 0;
+    std::vector<std::uint32_t> frame_, composed_;
+    bool exposed_ = true;
+    bool lastPointerShown_ = false;
+    int lastPointerX_ = -1, lastPointerY_ = -1;
+    double lastPresent_ = -1.0;
+    double holdUntil_ = 0.0;
+    double tonePhase_ = 0.0;
+};
+
+}  // namespace
+
+int runWithSdlBackend(const std::function<void()>& program) {
+    try {
+        installBackend(std::make_unique<SdlBackend>());
+        program();
+        installBackend(nullptr);
+        return 0;
+    } catch (const ProgramEnd& end) {
+        installBackend(nullptr);
+        return end.status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestravo: %s\n", e.what());
+        installBackend(nullptr);
+        return 1;
+    }
+}
+
+}  // namespace kestravo::platform

@@ -1,0 +1,128 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace kestravo::platform {
+
+const std::array<std::uint32_t, 16> kPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+int roundToPixel(float v) { return static_cast<int>(std::lround(v)); }
+
+void setPixel(Surface& s, int x, int y, int colour) { s.put(x, y, colour); }
+
+void drawLine(Surface& s, int x1, int y1, int x2, int y2, int colour) {
+    // Bresenham; long off-screen lines are walked but only visible pixels land.
+    const long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    long err = dx + dy;
+    long x = x1, y = y1;
+    while (true) {
+        s.put(static_cast<int>(x), static_cast<int>(y), colour);
+        if (x == x2 && y == y2) break;
+        const long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void drawBox(Surface& s, int x1, int y1, int x2, int y2, int colour) {
+    drawLine(s, x1, y1, x2, y1, colour);
+    drawLine(s, x2, y1, x2, y2, colour);
+    drawLine(s, x2, y2, x1, y2, colour);
+    drawLine(s, x1, y2, x1, y1, colour);
+}
+
+void fillBox(Surface& s, int x1, int y1, int x2, int y2, int colour) {
+    const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), kScreenWidth - 1);
+    const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), kScreenHeight - 1);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) s.put(x, y, colour);
+}
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+struct Radii {
+    double rx, ry;
+};
+
+Radii radiiFor(float r, float aspect) {
+    if (aspect > 1.0f) return {r / static_cast<double>(aspect), r};
+    return {r, static_cast<double>(r) * aspect};
+}
+
+// Walks the arc in steps short enough that consecutive points are at most a
+// pixel apart, joining them with lines so the run stays 8-connected.
+void traceArc(Surface& s, int cx, int cy, Radii rad, int colour, double start, double sweep) {
+    const double rmax = std::max({rad.rx, rad.ry, 1.0});
+    const int steps = std::max(8, static_cast<int>(std::ceil(sweep * rmax * 2.0)));
+    int px = 0, py = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = start + sweep * i / steps;
+        const int x = cx + static_cast<int>(std::lround(rad.rx * std::cos(a)));
+        const int y = cy - static_cast<int>(std::lround(rad.ry * std::sin(a)));
+        if (i == 0)
+            s.put(x, y, colour);
+        else if (x != px || y != py)
+            drawLine(s, px, py, x, y, colour);
+        px = x;
+        py = y;
+    }
+}
+
+}  // namespace
+
+void drawArc(Surface& s, float cx, float cy, float r, int colour, float start, float end, float aspect) {
+    double a0 = start, a1 = end;
+    if (a1 < a0) a1 += kTwoPi;
+    traceArc(s, roundToPixel(cx), roundToPixel(cy), radiiFor(r, aspect), colour, a0, a1 - a0);
+}
+
+void drawEllipse(Surface& s, float cx, float cy, float r, int colour, float aspect) {
+    traceArc(s, roundToPixel(cx), roundToPixel(cy), radiiFor(r, aspect), colour, 0.0, kTwoPi);
+}
+
+void floodFill(Surface& s, int x, int y, int colour, int border) {
+    if (!Surface::contains(x, y) || s.at(x, y) == (border & 15)) return;
+    border &= 15;
+    std::vector<bool> seen(kScreenWidth * kScreenHeight, false);
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    auto open = [&](int px, int py) {
+        return Surface::contains(px, py) && !seen[py * kScreenWidth + px] && s.at(px, py) != border;
+    };
+    while (!stack.empty()) {
+        auto [sx, sy] = stack.back();
+        stack.pop_back();
+        if (!open(sx, sy)) continue;
+        int left = sx, right = sx;
+        while (open(left - 1, sy)) --left;
+        while (open(right + 1, sy)) ++right;
+        for (int px = left; px <= right; ++px) {
+            seen[sy * kScreenWidth + px] = true;
+            s.put(px, sy, colour);
+        }
+        for (int ny : {sy - 1, sy + 1}) {
+            bool inRun = false;
+            for (int px = left; px <= right; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun) stack.emplace_back(px, ny);
+                inRun = o;
+            }
+        }
+    }
+}
+
+}  // namespace kestravo::platform
