@@ -1,0 +1,7 @@
+#include "graphics/drafting_drawing.h"
+
+namespace kestravo {
+
+void showDraftingDrawing() {}
+
+}  // namespace kestravo

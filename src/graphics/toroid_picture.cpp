@@ -1,0 +1,7 @@
+#include "graphics/toroid_picture.h"
+
+namespace kestravo {
+
+void drawToroidPicture() {}
+
+}  // namespace kestravo

@@ -1,0 +1,7 @@
+#include "info/cross_reference.h"
+
+namespace kestravo {
+
+void showCrossReferenceScreen() {}
+
+}  // namespace kestravo

@@ -1,0 +1,8 @@
+// The material cross-reference screen (F3).
+#pragma once
+
+namespace kestravo {
+
+void showCrossReferenceScreen();
+
+}  // namespace kestravo

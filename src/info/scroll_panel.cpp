@@ -1,0 +1,7 @@
+#include "info/scroll_panel.h"
+
+namespace kestravo {
+
+void drawScrollPanelFrame() {}
+
+}  // namespace kestravo

@@ -1,0 +1,8 @@
+#include "info/text_viewer.h"
+
+namespace kestravo {
+
+void showHelpScreen() {}
+void showMaterialInformationScreen() {}
+
+}  // namespace kestravo

@@ -1,0 +1,7 @@
+#include "print/data_report.h"
+
+namespace kestravo {
+
+void printDataReport() {}
+
+}  // namespace kestravo

@@ -1,0 +1,19 @@
+// Numbers on the screen and on the printer, in free format or under a
+// template, each with or without a line end.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace kestravo {
+
+void printNumber(float x, bool lineEnd = false);
+void printUnderTemplate(std::string_view templ, std::initializer_list<float> values, bool lineEnd = false);
+void printerNumber(float x, bool lineEnd = false);
+void printerUnderTemplate(std::string_view templ, std::initializer_list<float> values, bool lineEnd = false);
+
+// Text colour, cursor and text in one call: the screens place every line.
+void printAt(int row, int column, std::string_view text, bool lineEnd = false);
+void printAt(int row, int column, int colour, std::string_view text, bool lineEnd = false);
+
+}  // namespace kestravo

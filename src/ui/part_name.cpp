@@ -1,0 +1,7 @@
+#include "ui/part_name.h"
+
+namespace kestravo {
+
+void showPartName(int, int) {}
+
+}  // namespace kestravo
