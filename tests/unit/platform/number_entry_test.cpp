@@ -1,0 +1,92 @@
+// Number entry: what the reader accepts, and how a refused entry is asked again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/keys.h"
+#include "platform/memory_backend.h"
+#include "platform/number_entry.h"
+#include "platform/screen.h"
+
+namespace pf = kestravo::platform;
+
+TEST(NumberGrammar, AcceptedTexts) {
+    struct Case {
+        const char* text;
+        float value;
+    };
+    for (const Case c : {Case{"12.5", 12.5f}, Case{" -3 ", -3.0f}, Case{".5", 0.5f}, Case{"1E3", 1000.0f},
+                         Case{"2d-1", 0.2f}, Case{"", 0.0f}, Case{"   ", 0.0f}, Case{"+7.", 7.0f},
+                         Case{"0.1", 0.1f}, Case{"1e-50", 0.0f}, Case{"3.4e38", 3.4e38f}}) {
+        const auto v = pf::parseNumber(c.text);
+        ASSERT_TRUE(v.has_value()) << '"' << c.text << '"';
+        EXPECT_EQ(*v, c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberGrammar, RefusedTexts) {
+    for (const char* t : {"abc", "1..2", "1e", "inf", "nan", "1e40", "--1", "1 2", ".", "-", "1e+", "0x10",
+                          "12a", "E5", "1,5"})
+        EXPECT_FALSE(pf::parseNumber(t).has_value()) << '"' << t << '"';
+}
+
+class NumberEntry : public ::testing::Test {
+protected:
+    pf::MemoryBackend* mem = nullptr;
+    void SetUp() override {
+        mem = &pf::installMemoryBackend();
+        pf::setGraphicsMode(30);
+        pf::placeCursor(13, 25);
+    }
+};
+
+TEST_F(NumberEntry, EchoesWhatIsTypedAfterThePromptAndQuestionMark) {
+    mem->type("0.5\r");
+    EXPECT_EQ(pf::readNumber("ENTER NEW O.D    ", true), 0.5f);
+    EXPECT_EQ(pf::cellText(13, 25, 22), "ENTER NEW O.D    ? 0.5");
+}
+
+TEST_F(NumberEntry, RefusedEntryShowsRedoFromStartAndAsksAgainWithTheTextCleared) {
+    pf::placeCursor(5, 25);
+    mem->type("abc\r");  // the run ends while the second try waits
+    EXPECT_THROW(pf::readNumber("INDUCTANCE nH = ", false), pf::ProgramEnd);
+    EXPECT_EQ(pf::cellText(6, 25, 15), "Redo from start");
+    EXPECT_EQ(pf::cellText(5, 25, 20), "INDUCTANCE nH =     ");
+}
+
+TEST_F(NumberEntry, AcceptedEntryBlanksTheMessage) {
+    pf::placeCursor(5, 25);
+    mem->type("1..2\r12\r");
+    EXPECT_EQ(pf::readNumber("INDUCTANCE nH = ", false), 12.0f);
+    EXPECT_EQ(pf::cellText(6, 25, 15), std::string(15, ' '));
+    EXPECT_EQ(pf::cellText(5, 25, 19), "INDUCTANCE nH = 12 ");
+}
+
+TEST_F(NumberEntry, BackspaceEditsAndExtendedKeysAreIgnored) {
+    mem->type("19");
+    mem->key(std::string(1, pf::kBackspace));
+    mem->key(pf::extendedKey(pf::kF1));
+    mem->key(pf::extendedKey(pf::kUp));
+    mem->type("5\r");
+    EXPECT_EQ(pf::readNumber("X", false), 15.0f);
+    EXPECT_EQ(pf::cellText(13, 25, 4), "X15 ");
+}
+
+TEST_F(NumberEntry, EmptyEntryReadsAsZero) {
+    mem->type("\r");
+    EXPECT_EQ(pf::readNumber("N", true), 0.0f);
+}
+
+TEST_F(NumberEntry, TypingStopsAtColumn79) {
+    pf::placeCursor(2, 70);
+    mem->type(std::string(20, '1'));
+    mem->type("\r");
+    const float v = pf::readNumber("P", false);
+    EXPECT_EQ(v, 111111111.0f);  // columns 71 to 79 take nine digits
+    EXPECT_EQ(pf::cellText(2, 80), " ");
+}
+
+TEST_F(NumberEntry, ScriptRunningOutEndsTheRunInsteadOfHanging) {
+    mem->type("12");
+    EXPECT_THROW(pf::readNumber("N", false), pf::ProgramEnd);
+}

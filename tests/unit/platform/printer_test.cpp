@@ -1,0 +1,150 @@
+// The printer: 80-column lines, CR LF line ends, code page 437 bytes, and
+// the destinations with their failure path.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/memory_backend.h"
+#include "platform/printer_destination.h"
+#include "platform/screen.h"
+
+namespace pf = kestravo::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Printer : public ::testing::Test {
+protected:
+    pf::MemoryBackend* mem = nullptr;
+    fs::path dir;
+    void SetUp() override {
+        mem = &pf::installMemoryBackend();
+        dir = fs::temp_directory_path() / ("kestravo-printer-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        unsetenv("KESTRAVO_PRINTER");
+        fs::remove_all(dir);
+    }
+    std::string job(void (*lines)()) {
+        pf::beginPrintJob();
+        lines();
+        EXPECT_TRUE(pf::endPrintJob());
+        return mem->printJobs.back();
+    }
+};
+
+}  // namespace
+
+TEST_F(Printer, LinesEndInCarriageReturnAndLineFeed) {
+    EXPECT_EQ(job([] {
+                  pf::printerText("AB");
+                  pf::printerText("C", true);
+                  pf::printerText("", true);
+              }),
+              "ABC\r\n\r\n");
+}
+
+TEST_F(Printer, TextThatDoesNotFitStartsANewLine) {
+    EXPECT_EQ(job([] {
+                  pf::printerText(std::string(75, 'a'));
+                  pf::printerText(std::string(75, 'b'));
+                  pf::printerText("", true);
+              }),
+              std::string(75, 'a') + "\r\n" + std::string(75, 'b') + "\r\n");
+    EXPECT_EQ(job([] {
+                  pf::printerText(std::string(70, 'a'));
+                  pf::printerText(std::string(10, 'b'), true);
+              }),
+              std::string(70, 'a') + std::string(10, 'b') + "\r\n");
+    EXPECT_EQ(job([] { pf::printerText(std::string(85, 'c'), true); }),
+              std::string(80, 'c') + "\r\n" + std::string(5, 'c') + "\r\n");
+}
+
+TEST_F(Printer, BytesAreCodePage437WithControlCharactersUnchanged) {
+    EXPECT_EQ(job([] {
+                  pf::printerText("\x1BW\x01 R&K \x1BW");
+                  pf::printerText(std::string(1, '\0'));
+                  pf::printerText("°c ²", true);
+                  pf::printerText("\f", true);
+              }),
+              std::string("\x1BW\x01 R&K \x1BW\0\xF8" "c \xFD\r\n\f\r\n", 20));
+}
+
+TEST_F(Printer, JobIsAppendedToTheFileDestination) {
+    mem->capturePrinting = false;
+    const fs::path file = dir / "out.prn";
+    setenv("KESTRAVO_PRINTER", file.c_str(), 1);
+    for (const char* text : {"first", "second"}) {
+        pf::beginPrintJob();
+        pf::printerText(text, true);
+        EXPECT_TRUE(pf::endPrintJob());
+    }
+    EXPECT_EQ(readFile(file), "first\r\nsecond\r\n");
+    EXPECT_TRUE(mem->tones.empty());
+}
+
+TEST_F(Printer, JobIsPipedToTheCommandDestination) {
+    mem->capturePrinting = false;
+    const fs::path file = dir / "spooled";
+    setenv("KESTRAVO_PRINTER", ("|cat > '" + file.string() + "'").c_str(), 1);
+    pf::beginPrintJob();
+    pf::printerText("to the spooler", true);
+    EXPECT_TRUE(pf::endPrintJob());
+    EXPECT_EQ(readFile(file), "to the spooler\r\n");
+}
+
+TEST_F(Printer, FailingDestinationBeepsReportsDeviceFaultAndTheProgramGoesOn) {
+    mem->capturePrinting = false;
+    struct Case {
+        std::string setting, reason;
+    };
+    const Case cases[] = {
+        {(dir / "no-such-dir" / "out.prn").string(), "No such file or directory"},
+        {"|exit 3", "exited with status 3"},
+    };
+    for (const Case& c : cases) {
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->tones.clear();
+        mem->titles.clear();
+        ::testing::internal::CaptureStderr();
+        pf::beginPrintJob();
+        pf::printerText("lost", true);
+        EXPECT_FALSE(pf::endPrintJob());
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Device fault"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        ASSERT_EQ(mem->titles.size(), 1u);
+        EXPECT_NE(mem->titles[0].find("Device fault"), std::string::npos);
+        ASSERT_EQ(mem->tones.size(), 1u);
+        EXPECT_EQ(mem->tones[0].hertz, 800);
+    }
+    // The program goes on: the next job to a working destination arrives.
+    const fs::path file = dir / "ok.prn";
+    setenv("KESTRAVO_PRINTER", file.c_str(), 1);
+    pf::beginPrintJob();
+    pf::printerText("next", true);
+    EXPECT_TRUE(pf::endPrintJob());
+    EXPECT_EQ(readFile(file), "next\r\n");
+}
+
+TEST(PrinterDestinations, SettingChoosesFileOrCommand) {
+    EXPECT_EQ(pf::printerDestinationFrom(nullptr).target, "kestravo.prn");
+    EXPECT_FALSE(pf::printerDestinationFrom("").isCommand);
+    EXPECT_TRUE(pf::printerDestinationFrom("|lp -o raw").isCommand);
+    EXPECT_EQ(pf::printerDestinationFrom("|lp -o raw").target, "lp -o raw");
+    EXPECT_EQ(pf::printerDestinationFrom("/tmp/p.prn").target, "/tmp/p.prn");
+}
