@@ -1,0 +1,201 @@
+// Helper of the real-window tests.
+//
+//   e2e_tool render STEPS N OUT.png   runs the steps file's program on the
+//                                     in-memory back end up to its N-th
+//                                     "print" step and saves the screen
+//   e2e_tool compare A.png B.png [x0 y0 x1 y1]...
+//                                     counts differing pixels outside the
+//                                     given boxes; writes A-diff.png on a
+//                                     mismatch
+//   e2e_tool close WINDOW-ID          asks a window to close the way a window
+//                                     manager does (WM_DELETE_WINDOW)
+//   e2e_tool keysym NAME              prints nothing, exits 0 if the key name
+//                                     is known (for checking steps files)
+//
+// A steps file has one step a line: "key NAME" (an xdotool key name such as
+// Down, F10, alt+F1, Return, Escape, y), "type TEXT", "click X Y" (left
+// button, surface pixels), "print" (a screen dump to compare), and lines the
+// shell driver alone reads ("program NAME", "ignore X0 Y0 X1 Y1",
+// "printer FILE", "end ..."); "#" starts a comment.
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/design_record.h"
+#include "platform/keys.h"
+#include "platform/memory_backend.h"
+#include "platform/png_image.h"
+#include "platform/screen.h"
+#include "splash/splash.h"
+#include "ui/main_loop.h"
+
+namespace pf = kestravo::platform;
+
+namespace {
+
+const std::map<std::string, std::string>& keyNames() {
+    static const std::map<std::string, std::string> names = {
+        {"Up", pf::extendedKey(pf::kUp)},       {"Down", pf::extendedKey(pf::kDown)},
+        {"Left", pf::extendedKey(pf::kLeft)},   {"Right", pf::extendedKey(pf::kRight)},
+        {"Prior", pf::extendedKey(pf::kPgUp)},  {"Next", pf::extendedKey(pf::kPgDn)},
+        {"Home", pf::extendedKey(pf::kHome)},   {"End", pf::extendedKey(pf::kEnd)},
+        {"F1", pf::extendedKey(59)},            {"F2", pf::extendedKey(60)},
+        {"F3", pf::extendedKey(61)},            {"F8", pf::extendedKey(66)},
+        {"F9", pf::extendedKey(67)},            {"F10", pf::extendedKey(68)},
+        {"alt+F1", pf::extendedKey(pf::kAltF1)}, {"Return", "\r"},
+        {"Escape", "\x1B"},                     {"BackSpace", "\b"},
+        {"space", " "},                         {"period", "."},
+        {"minus", "-"},
+    };
+    return names;
+}
+
+bool keyTextFor(const std::string& name, std::string& out) {
+    if (auto it = keyNames().find(name); it != keyNames().end()) {
+        out = it->second;
+        return true;
+    }
+    if (name.size() == 1) {
+        out = name;
+        return true;
+    }
+    return false;
+}
+
+// Scripts the in-memory back end from the steps up to the N-th print.
+bool scriptSteps(const std::string& path, int printsWanted, pf::MemoryBackend& mem, std::string& program) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "e2e_tool: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::string lineText;
+    int prints = 0;
+    while (std::getline(in, lineText)) {
+        std::istringstream words(lineText);
+        std::string verb;
+        words >> verb;
+        if (verb.empty() || verb[0] == '#') continue;
+        if (verb == "program") {
+            words >> program;
+        } else if (verb == "key") {
+            std::string name, text;
+            words >> name;
+            if (!keyTextFor(name, text)) {
+                std::fprintf(stderr, "e2e_tool: unknown key %s\n", name.c_str());
+                return false;
+            }
+            mem.key(text);
+        } else if (verb == "type") {
+            std::string rest;
+            std::getline(words, rest);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            mem.type(rest);
+        } else if (verb == "click") {
+            int x = 0, y = 0;
+            words >> x >> y;
+            mem.click(x, y);
+        } else if (verb == "print") {
+            if (++prints == printsWanted) return true;
+        }
+    }
+    return true;
+}
+
+int render(const std::string& steps, int n, const std::string& out) {
+    auto& mem = pf::installMemoryBackend();
+    std::string program = "kestravo";
+    if (!scriptSteps(steps, n, mem, program)) return 2;
+    try {
+        if (program == "kestravo-splash")
+            kestravo::splash::runSplash();
+        else
+            kestravo::runDesigner();
+    } catch (const pf::ProgramEnd&) {
+    }
+    const std::string failure = pf::writePng(pf::surfaceToRgb(pf::surface()), out);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "e2e_tool: %s\n", failure.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+int compare(int argc, char** argv) {
+    const auto a = pf::readPng(argv[2]), b = pf::readPng(argv[3]);
+    if (!a || !b) {
+        std::fprintf(stderr, "e2e_tool: cannot read %s\n", !a ? argv[2] : argv[3]);
+        return 2;
+    }
+    if (a->width != b->width || a->height != b->height) {
+        std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d\n", a->width, a->height, b->width, b->height);
+        return 1;
+    }
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Box> ignored;
+    for (int i = 4; i + 3 < argc; i += 4)
+        ignored.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
+    pf::RgbImage diff = *a;
+    long differing = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < a->height; ++y)
+        for (int x = 0; x < a->width; ++x) {
+            bool skip = false;
+            for (const Box& bx : ignored) skip |= x >= bx.x0 && x <= bx.x1 && y >= bx.y0 && y <= bx.y1;
+            const std::size_t i = (static_cast<std::size_t>(y) * a->width + x) * 3;
+            const bool same = a->rgb[i] == b->rgb[i] && a->rgb[i + 1] == b->rgb[i + 1] && a->rgb[i + 2] == b->rgb[i + 2];
+            if (skip || same) continue;
+            if (differing++ == 0) firstX = x, firstY = y;
+            diff.rgb[i] = 255, diff.rgb[i + 1] = 0, diff.rgb[i + 2] = 255;
+        }
+    if (differing == 0) return 0;
+    std::string diffName = argv[2];
+    diffName = diffName.substr(0, diffName.size() - 4) + "-diff.png";
+    pf::writePng(diff, diffName);
+    std::fprintf(stderr, "e2e_tool: %ld pixels differ, the first at (%d, %d); marked in %s\n", differing, firstX,
+                 firstY, diffName.c_str());
+    return 1;
+}
+
+int closeWindow(const char* idText) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "e2e_tool: no X display\n");
+        return 2;
+    }
+    const Window w = std::strtoul(idText, nullptr, 0);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+    XCloseDisplay(d);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string verb = argc > 1 ? argv[1] : "";
+    if (verb == "render" && argc == 5) return render(argv[2], std::atoi(argv[3]), argv[4]);
+    if (verb == "compare" && argc >= 4) return compare(argc, argv);
+    if (verb == "close" && argc == 3) return closeWindow(argv[2]);
+    if (verb == "keysym" && argc == 3) {
+        std::string t;
+        return keyTextFor(argv[2], t) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: e2e_tool render STEPS N OUT.png | compare A B [x0 y0 x1 y1]... | close WINDOW\n");
+    return 2;
+}

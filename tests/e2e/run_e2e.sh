@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Real-window tests: runs each steps file of the cases folder against the real
+# program in an SDL window under Xvfb, driven by xdotool, and compares every
+# Print Screen dump with the in-memory back end's screen after the same steps.
+#
+# run_e2e.sh BIN_DIR E2E_TOOL CASES_DIR
+set -u
+bin_dir=$1 tool=$2 cases_dir=$3
+for need in Xvfb xdotool; do
+  command -v "$need" >/dev/null || { echo "real-window tests need $need"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/kestravo-e2e.XXXXXX)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and tells us its number.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$display_number"
+export SDL_AUDIODRIVER=dummy KESTRAVO_SCALE=1
+
+passed=0 failed=0
+fail() { echo "FAIL $case_name: $*"; case_failed=1; }
+
+find_window() {  # prints the id of the visible Kestravo window
+  local id="" tries=0
+  while [ -z "$id" ] && [ $tries -lt 200 ]; do
+    id=$(xdotool search --onlyvisible --name '^Kestravo$' 2>/dev/null | tail -n 1)
+    [ -z "$id" ] && sleep 0.05
+    tries=$((tries + 1))
+  done
+  echo "$id"
+}
+
+wait_exit() {  # waits up to 20 s for the program; sets exit_status
+  local tries=0
+  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt 400 ]; do sleep 0.05; tries=$((tries + 1)); done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    exit_status=timeout
+    kill "$app_pid"
+  fi
+  wait "$app_pid" 2>/dev/null
+  local rc=$?
+  [ "${exit_status:-}" = timeout ] || exit_status=$rc
+  app_pid=""
+}
+
+take_dump() {  # presses Print Screen and waits for the next dump file
+  local dir=$1 n=$2 name
+  name=$(printf 'kestravo-screen-%03d.png' "$n")
+  sleep 0.6
+  xdotool key Print
+  local tries=0
+  while [ ! -s "$dir/$name" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
+  sleep 0.2
+  [ -s "$dir/$name" ] || { fail "no screen dump $name"; return 1; }
+}
+
+for steps in "$cases_dir"/*.steps; do
+  case_name=$(basename "$steps" .steps)
+  case_failed=0
+  dir="$work/$case_name"
+  mkdir -p "$dir"
+  program=$(awk '$1=="program"{print $2}' "$steps"); program=${program:-kestravo}
+  ending=$(awk '$1=="end"{print $2}' "$steps"); ending=${ending:-escape}
+  ignore=$(awk '$1=="ignore"{print $2, $3, $4, $5}' "$steps" | tr '\n' ' ')
+  expected_printer=$(awk '$1=="printer"{print $2}' "$steps")
+
+  ( cd "$dir" && KESTRAVO_PRINTER="$dir/printer.prn" exec "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
+  app_pid=$!
+  wid=$(find_window)
+  if [ -z "$wid" ]; then
+    fail "no window appeared"; cat "$dir/stderr"
+  else
+    sleep 0.3
+    dumps=0
+    while read -r verb a b rest; do
+      case "$verb" in
+        key) xdotool key "$a"; sleep 0.15 ;;
+        type) xdotool type --delay 30 "$(sed -n "s/^type //p" <<<"$verb $a $b $rest")"; sleep 0.15 ;;
+        click) xdotool mousemove --window "$wid" "$a" "$b" click 1; sleep 0.25 ;;
+        await-window)
+          tries=0; new=""
+          while [ $tries -lt 200 ]; do
+            new=$(xdotool search --onlyvisible --name '^Kestravo$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
+            [ -n "$new" ] && break
+            sleep 0.05; tries=$((tries + 1))
+          done
+          [ -n "$new" ] && wid=$new || fail "no second window appeared"
+          sleep 0.5 ;;
+        print)
+          dumps=$((dumps + 1))
+          if take_dump "$dir" "$dumps"; then
+            actual=$(printf '%s/kestravo-screen-%03d.png' "$dir" "$dumps")
+            "$tool" render "$steps" "$dumps" "$dir/expected-$dumps.png" || fail "could not render the expected screen"
+            # shellcheck disable=SC2086
+            "$tool" compare "$actual" "$dir/expected-$dumps.png" $ignore || fail "screen $dumps differs from the in-memory screen"
+          fi ;;
+      esac
+    done < <(grep -vE '^\s*(#|$)' "$steps")
+    case "$ending" in
+      escape) xdotool key Escape ;;
+      close) "$tool" close "$wid" ;;
+      self) ;;
+    esac
+  fi
+  wait_exit
+  [ "$exit_status" = 0 ] || fail "exit status $exit_status (wanted 0)"
+  if [ -n "$expected_printer" ]; then
+    cmp -s "$cases_dir/$expected_printer" "$dir/printer.prn" || fail "printer output differs from $expected_printer"
+  fi
+  if [ "$case_failed" = 0 ]; then
+    echo "PASS $case_name"; passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    [ -s "$dir/stderr" ] && sed 's/^/  stderr: /' "$dir/stderr" | head -20
+  fi
+done
+
+echo "real window: $passed passed, $failed failed"
+[ "$failed" = 0 ]
