@@ -1,0 +1,195 @@
+#include "model/calculations.h"
+
+#include <array>
+#include <cmath>
+
+namespace kestravo {
+
+namespace {
+
+// Conversion factors and the constants the figures have always been worked
+// with; all single precision except the 4π of the second 200° AL value.
+constexpr float kSquareInchToCm2 = 6.4516f;
+constexpr float kInchToCm = 2.54f;
+constexpr float kPi = 3.14159f;
+constexpr float kFourPi = 12.5663605f;        // AL and first 200° AL, nH per turn² from cm
+constexpr double kFourPiFor200 = 12.5663706;  // second 200° AL
+constexpr float kPathFactor200 = 0.565f;      // share of the path a 200° winding covers
+constexpr float kWireAllowance = 1.05f;       // 5 % extra wire for leads and slack
+constexpr float kWireWeightFactor = 109.2513809f;  // divided by 16: grams from the wire's volume in in³
+constexpr float kInchesPerKft = 12000;
+
+// The non-magnetic mix: its turn is taken as a circle around the core wall.
+constexpr std::string_view kAirCoreMix = "0 ";
+
+// Smallest magnitude that rounds to infinity in single precision: FLT_MAX
+// plus half its last place.
+constexpr double kSingleOverflow = 0x1.ffffffp127;
+
+struct NamedColour {
+    int counted;
+    std::string_view name;
+};
+
+constexpr std::array<NamedColour, 10> kColourNames = {{
+    {0, "Black "},
+    {4, "Red   "},
+    {6, "Tan   "},
+    {7, "Grey  "},
+    {8, "Clear "},
+    {9, "Blue  "},
+    {10, "Green "},
+    {12, "Orange"},
+    {14, "Yellow"},
+    {15, "White "},
+}};
+
+// Outside diameters (in) up to which a tolerance (in) applies, smallest first.
+struct ToleranceClass {
+    float maxOD;
+    float tolerance;
+};
+
+constexpr std::array<ToleranceClass, 6> kToleranceClasses = {{
+    {0.12f, 0.005f},
+    {0.2f, 0.008f},
+    {0.37f, 0.015f},
+    {1.3f, 0.02f},
+    {2.25f, 0.025f},
+    {5.2f, 0.03f},
+}};
+// Beyond the largest class the tolerance is this share of the diameter.
+constexpr float kLargeCoreToleranceShare = 0.05f;
+
+// Stores a result: rounded to single precision, and 0 if not finite.
+float storeResult(double value) {
+    const float stored = roundToSingle(value);
+    return std::isfinite(stored) ? stored : 0;
+}
+
+// A quotient whose divisor is 0 is taken as undefined (NaN) rather than
+// left to the floating-point unit, so that it is stored as 0 like every other
+// undefined result.
+double quotient(double dividend, double divisor) { return divisor == 0 ? NAN : dividend / divisor; }
+
+int paletteIndex(float colour) {
+    if (!(colour >= 0 && colour <= 15) || colour != std::floor(colour)) return -1;
+    return static_cast<int>(colour);
+}
+
+// Turn area (cm²) of a turn wound as a circle around the core's wall: the
+// circle through the wall's corners, widened by half a wire diameter.
+float circularTurnArea(double od, double id, double h, double d) {
+    const float halfWire = roundToSingle(d / 2);
+    const float heightSquared = roundToSingle(h * h);
+    const float halfWallSquared = roundToSingle((od - id) * (od - id) / 4);
+    const float diagonalSquared = roundToSingle(static_cast<double>(heightSquared) + halfWallSquared);
+    const float halfDiagonal = roundToSingle(std::sqrt(static_cast<double>(diagonalSquared)) / 2);
+    const double radius = static_cast<double>(halfDiagonal) + halfWire;
+    const float squareInches = storeResult(radius * radius * kPi);
+    return storeResult(static_cast<double>(squareInches) * kSquareInchToCm2);
+}
+
+void clearCoreResults(DesignRecord& r) {
+    r.coreVolume = 0;
+    r.turnArea = 0;
+    r.pathLength = 0;
+}
+
+void clearWindingResults(DesignRecord& r) {
+    r.alValue = 0;
+    r.alValue200 = 0;
+    r.turns360 = 0;
+    r.turns200 = 0;
+    r.wireLength = 0;
+    r.wireWeight = 0;
+    r.coreWeight = 0;
+}
+
+// AL values, turns, wire length and weights of a core with a magnetic
+// material (permeability not 0).
+void computeWinding(DesignRecord& r) {
+    const double od = r.coreOD, id = r.coreID, h = r.coreHeight, d = r.wireDia;
+    const double mu = r.permeability;
+    const double area = r.turnArea, path = r.pathLength;
+    r.alValue = storeResult(quotient(kFourPi * area * mu, path));
+    r.alValue200 = storeResult(quotient(kFourPi, kPathFactor200 * path) * area * mu);
+    if (mu > 1) {
+        const double divisor = path - path / (mu - 1) * kPathFactor200;
+        r.alValue200 = storeResult(quotient(area * mu, divisor) * kFourPiFor200);
+    }
+    r.turns360 = storeResult(std::sqrt(quotient(r.inductance, r.alValue)));
+    r.turns200 = storeResult(std::sqrt(quotient(r.inductance, r.alValue200)));
+    // One turn's length (in) around the wall and over the wire; the mean path
+    // length is then added with its centimetre figure, unconverted.
+    const double turnLength = 2 * h + (od - id) + 2 * d;
+    r.wireLength = storeResult(turnLength * r.turns360 * kWireAllowance + r.pathLength);
+    r.wireWeight = storeResult((d * 0.5) * (d * 0.5) * kPi * r.wireLength * kWireWeightFactor / 16);
+    r.coreWeight = storeResult(static_cast<double>(r.density) * r.coreVolume);
+}
+
+void nameColourCode(DesignRecord& r) {
+    if (const auto name = colourName(namingColour1(r.mixColour1)); !name.empty()) r.colourName1 = name;
+    if (const auto name = colourName(namingColour2(r.mixColour2)); !name.empty()) r.colourName2 = name;
+}
+
+}  // namespace
+
+float roundToSingle(double value) {
+    if (std::fabs(value) >= kSingleOverflow) return value > 0 ? INFINITY : -INFINITY;
+    return static_cast<float>(value);
+}
+
+void computeResults(DesignRecord& r) {
+    const double od = r.coreOD, id = r.coreID, h = r.coreHeight, d = r.wireDia;
+    // A rectangular turn around the wall, one wire diameter wider and higher.
+    r.turnArea = storeResult(((od - id) / 2 + d) * (d + h) * kSquareInchToCm2);
+    r.crossSection = storeResult((od - id) * h * kSquareInchToCm2 / 2);
+    if (r.mixName == kAirCoreMix) r.turnArea = circularTurnArea(od, id, h, d);
+    r.pathLength = storeResult((od * kInchToCm + kInchToCm * id) * kPi / 2);
+    r.coreVolume = storeResult((od - id) * r.pathLength * h * kSquareInchToCm2 / 2);
+
+    if (r.coreSize == 0) {
+        clearCoreResults(r);
+        clearWindingResults(r);
+    } else if (r.permeability == 0) {
+        clearWindingResults(r);
+    } else {
+        computeWinding(r);
+    }
+    nameColourCode(r);
+}
+
+float dcResistance(const DesignRecord& r) {
+    return roundToSingle(static_cast<double>(r.wireOhmsPerKft) * r.wireLength / kInchesPerKft);
+}
+
+void setDimensionTolerance(DesignRecord& r) {
+    for (const ToleranceClass& c : kToleranceClasses) {
+        if (r.coreOD <= c.maxOD) {
+            r.dimTolerance = c.tolerance;
+            return;
+        }
+    }
+    r.dimTolerance = roundToSingle(static_cast<double>(r.coreOD) * kLargeCoreToleranceShare);
+}
+
+int namingColour1(float mixColour1) {
+    const int index = paletteIndex(mixColour1);
+    return index == 2 ? 10 : index;
+}
+
+int namingColour2(float mixColour2) {
+    const int index = paletteIndex(mixColour2);
+    if (index == 0) return 7;
+    if (index == 2) return 10;
+    return index;
+}
+
+std::string_view colourName(int countedColour) {
+    for (const NamedColour& c : kColourNames)
+        if (c.counted == countedColour) return c.name;
+    return {};
+}
+
+}  // namespace kestravo
