@@ -32,7 +32,11 @@ public:
     virtual std::string pollKey(int waitMs) = 0;
     // Blocks until a key arrives (number entry).
     virtual std::string waitKey(const Surface& surface, const PointerImage& pointer) = 0;
+    // The mouse for the program: a button pressed since the last reading
+    // shows as pressed once, even if it was released meanwhile.
     virtual MouseReading readMouse() = 0;
+    // Where the pointer is, for drawing it; consumes no button presses.
+    virtual MouseReading pointerPosition() = 0;
     virtual void warpMouse(int x, int y) = 0;
     // Shows the surface and the pointer if they changed; the back end paces it.
     virtual void present(const Surface& surface, const PointerImage& pointer) = 0;

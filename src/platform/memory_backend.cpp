@@ -85,6 +85,7 @@ std::string MemoryBackend::waitKey(const Surface& surface, const PointerImage& p
 }
 
 MouseReading MemoryBackend::readMouse() { return mouse_; }
+MouseReading MemoryBackend::pointerPosition() { return mouse_; }
 
 void MemoryBackend::warpMouse(int x, int y) {
     mouse_.x = x;

@@ -53,6 +53,7 @@ public:
     std::string pollKey(int waitMs) override;
     std::string waitKey(const Surface& surface, const PointerImage& pointer) override;
     MouseReading readMouse() override;
+    MouseReading pointerPosition() override;
     void warpMouse(int x, int y) override;
     void present(const Surface& surface, const PointerImage& pointer) override;
     void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;

@@ -13,7 +13,7 @@ namespace detail {
 PointerImage pointerImage() {
     auto& s = state();
     if (!s.backend || s.mouse.showCount < 0) return {};
-    const MouseReading m = s.backend->readMouse();
+    const MouseReading m = s.backend->pointerPosition();
     return {true, std::clamp(m.x, s.mouse.minX, s.mouse.maxX), std::clamp(m.y, s.mouse.minY, s.mouse.maxY)};
 }
 

@@ -85,13 +85,16 @@ public:
         return popKey();
     }
 
+    // The mouse as the events seen so far left it; every caller has just
+    // read the keyboard, which pumped the events.
     MouseReading readMouse() override {
-        pumpEvents(0);
         MouseReading m = mouse_;
         m.buttons = heldButtons_ | latchedButtons_;
         latchedButtons_ = 0;
         return m;
     }
+
+    MouseReading pointerPosition() override { return mouse_; }
 
     void warpMouse(int x, int y) override {
         mouse_.x = x;
@@ -288,7 +291,10 @@ private:
 
     void pumpEvents(int waitMs) {
         SDL_Event e;
-        if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e);
+        if (waitMs > 0) {
+            if (!SDL_WaitEventTimeout(&e, waitMs)) return;
+            handle(e);
+        }
         while (SDL_PollEvent(&e)) handle(e);
     }
 
