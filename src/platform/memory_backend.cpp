@@ -56,7 +56,9 @@ MemoryBackend& MemoryBackend::click(int x, int y, int buttons) {
 
 std::string MemoryBackend::pollKey(int) {
     ++keyReads;
-    while (!script_.empty()) {
+    while (true) {
+        if (script_.empty() && refill) refill(*this);
+        if (script_.empty()) endProgram(0);
         ScriptStep& step = script_.front();
         switch (step.kind) {
             case ScriptStep::Kind::Mouse:
@@ -73,7 +75,6 @@ std::string MemoryBackend::pollKey(int) {
             }
         }
     }
-    endProgram(0);
 }
 
 std::string MemoryBackend::waitKey(const Surface& surface, const PointerImage& pointer) {

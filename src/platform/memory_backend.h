@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     double clockSeconds = 0;  // advanced by tones
     bool windowHidden = false;
     bool capturePrinting = true;  // false: jobs go to the printer destination
+    // Called when the script has run out, before the run is ended; it may
+    // add steps (a generator that looks at the screen, as a monkey test does).
+    std::function<void(MemoryBackend&)> refill;
     std::tm now{};                // the local time the clock reports
     std::size_t stepsLeft() const { return script_.size(); }
 
