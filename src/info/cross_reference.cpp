@@ -1,7 +1,71 @@
 #include "info/cross_reference.h"
 
+#include <string>
+
+#include "model/design_record.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "ui/number_output.h"
+
 namespace kestravo {
 
-void showCrossReferenceScreen() {}
+namespace pf = platform;
+
+namespace {
+
+constexpr int kOuterBoxColour = 4, kInnerBoxColour = 5;
+constexpr int kTitleColour = 10, kCaptionColour = 13, kKeyNameColour = 14, kTableColour = 15;
+
+// A left click on the caption's "<ESC>" (inclusive pixels) counts as Esc.
+constexpr int kEscZoneX1 = 201, kEscZoneX2 = 239, kEscZoneY1 = 464, kEscZoneY2 = 476;
+
+// The heading's second row is printed as it stands; every other row is
+// padded, so a row wipes whatever stood to its right up to column 67.
+constexpr std::size_t kUnpaddedRow = 1;
+
+void drawFrameAndCaptions() {
+    pf::box(0, 5, 639, 471, kOuterBoxColour);
+    pf::box(2, 7, 637, 469, kInnerBoxColour);
+    // Printed text clears its cells, so title and caption cut both boxes.
+    printAt(1, 25, kTitleColour, " CORE MATERIAL CROSS REFERENCE ", true);
+    printAt(30, 25, kCaptionColour, " <   > RETURN TO THE PROGRAM ");
+    printAt(30, 27, kKeyNameColour, "ESC");
+}
+
+void printTable() {
+    pf::setTextColour(kTableColour);
+    for (std::size_t k = 0; k < kCrossRefRows.size(); ++k) {
+        std::string row(kCrossRefRows[k]);
+        if (k != kUnpaddedRow) row.resize(kCrossRefWidth, ' ');
+        printAt(kCrossRefFirstRow + static_cast<int>(k), kCrossRefColumn, row, true);
+    }
+}
+
+bool escClicked() {
+    const pf::MouseState m = pf::readMouseState();
+    return m.buttons == 1 && m.x >= kEscZoneX1 && m.x <= kEscZoneX2 && m.y >= kEscZoneY1 && m.y <= kEscZoneY2;
+}
+
+void waitForEsc() {
+    while (true) {
+        std::string key = pf::readKey();
+        if (escClicked()) key = pf::plainKey(pf::kEsc);
+        if (pf::isExactlyEsc(key)) return;
+    }
+}
+
+}  // namespace
+
+void showCrossReferenceScreen() {
+    pf::hidePointer();
+    pf::clearScreen();
+    drawFrameAndCaptions();
+    printTable();
+    pf::showPointer();
+    waitForEsc();
+    pf::clearScreen();
+    design().crossRefFlag = 1;
+    pf::hidePointer();
+}
 
 }  // namespace kestravo

@@ -1,9 +1,19 @@
-// The fax request-for-quotation form (F8): its entry screen and the form.
+// The fax request-for-quotation form (F8): the entry screen in the scroll
+// panel, where up to nine cores (size, mix, quantity) are listed, with its
+// print / start over / quit menu, and the printed one-page form that asks
+// Ferrodynics for a quotation on them.
+//
+// The items live in the design record (faxItemSize, faxItemMix,
+// faxItemQuantity, 1 to 9) and outlive the screen; the list ends at the
+// first item whose size is 0.
 #pragma once
 
 namespace kestravo {
 
+// Runs the entry and the print menu; returns on Esc, after repainting the
+// picture, the results and the dimension figures under the panel.
 void showFaxFormScreen();
+// Sends the form, with today's date and time and the items, as one job.
 void printFaxForm();
 
 }  // namespace kestravo
