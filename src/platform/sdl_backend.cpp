@@ -124,6 +124,8 @@ public:
         lastPointerX_ = pointer.x;
         lastPointerY_ = pointer.y;
         lastPresent_ = now;
+        if (!presentedOnce_) reportFirstPresent();
+        presentedOnce_ = true;
     }
 
     void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
@@ -240,6 +242,14 @@ private:
         if (!failure.empty()) std::fprintf(stderr, "kestravo: screen dump failed: %s\n", failure.c_str());
     }
 
+    // For start-up measurements: the wall-clock time of the first present.
+    static void reportFirstPresent() {
+        if (!std::getenv("KESTRAVO_REPORT_FIRST_PRESENT")) return;
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        std::fprintf(stderr, "first present at %lld.%09ld\n", static_cast<long long>(t.tv_sec), t.tv_nsec);
+    }
+
     void toggleFullScreen() {
         fullScreen_ = !fullScreen_;
         SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -324,6 +334,7 @@ private:
     double lastPresent_ = -1.0;
     double holdUntil_ = 0.0;
     double tonePhase_ = 0.0;
+    bool presentedOnce_ = false;
 };
 
 }  // namespace
