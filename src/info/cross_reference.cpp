@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "info/button_release.h"
 #include "model/design_record.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -41,16 +42,23 @@ void printTable() {
     }
 }
 
-bool escClicked() {
-    const pf::MouseState m = pf::readMouseState();
-    return m.buttons == 1 && m.x >= kEscZoneX1 && m.x <= kEscZoneX2 && m.y >= kEscZoneY1 && m.y <= kEscZoneY2;
+bool inEscZone(const pf::MouseState& m) {
+    return m.x >= kEscZoneX1 && m.x <= kEscZoneX2 && m.y >= kEscZoneY1 && m.y <= kEscZoneY2;
 }
 
-void waitForEsc() {
+// Waits for Esc or a left click on the caption's ESC; true for the click.
+bool waitForEsc() {
+    // The F3 field of the main screen's key bar overlaps the ESC zone
+    // (x 201 to 210): a click there that opened the screen counts here only
+    // once the button has been up.
+    bool buttonWasUp = false;
     while (true) {
         std::string key = pf::readKey();
-        if (escClicked()) key = pf::plainKey(pf::kEsc);
-        if (pf::isExactlyEsc(key)) return;
+        const pf::MouseState m = pf::readMouseState();
+        if (!(m.buttons & 1)) buttonWasUp = true;
+        const bool clicked = buttonWasUp && m.buttons == 1 && inEscZone(m);
+        if (clicked) key = pf::plainKey(pf::kEsc);
+        if (pf::isExactlyEsc(key)) return clicked;
     }
 }
 
@@ -62,10 +70,12 @@ void showCrossReferenceScreen() {
     drawFrameAndCaptions();
     printTable();
     pf::showPointer();
-    waitForEsc();
+    const bool closedByClick = waitForEsc();
     pf::clearScreen();
     design().crossRefFlag = 1;
     pf::hidePointer();
+    // The restarted main screen must not take the same click for F3.
+    if (closedByClick) waitForLeftButtonRelease();
 }
 
 }  // namespace kestravo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics/toroid_picture.h"
+#include "info/button_release.h"
 #include "info/help_text.h"
 #include "info/material_information_text.h"
 #include "info/scroll_panel.h"
@@ -41,11 +42,13 @@ constexpr Zone kZones[] = {
     {546, 584, 464, 476, pf::kEsc},
 };
 
-std::string clickedKey(std::string key) {
+// The zone's key when the left button alone is down in one, else none.
+int clickedZoneKey() {
     const pf::MouseState m = pf::readMouseState();
+    int key = 0;
     if (m.buttons != 1) return key;
     for (const Zone& z : kZones)
-        if (m.x >= z.x1 && m.x <= z.x2 && m.y >= z.y1 && m.y <= z.y2) key = pf::plainKey(z.key);
+        if (m.x >= z.x1 && m.x <= z.x2 && m.y >= z.y1 && m.y <= z.y2) key = z.key;
     return key;
 }
 
@@ -106,17 +109,26 @@ void runTextViewer(const TextScreen& screen, std::vector<std::string> (*buildLin
     drawScrollPanelFrame();
     printAt(4, screen.titleColumn, 15, screen.title);
     if (screen.openingToneHertz > 0) pf::tone(screen.openingToneHertz, screen.openingToneTicks);
+    bool closedByClick = false;
     {
         const std::vector<std::string> lines = buildLines();
         int top = 0;
         while (true) {
-            const std::string key = clickedKey(pf::readKey());
+            std::string key = pf::readKey();
+            const int clicked = clickedZoneKey();
+            if (clicked) key = pf::plainKey(clicked);
             actOnKey(pf::keyCode(key), screen, top);
             printWindow(screen, lines, lineColour, top);
-            if (pf::isExactlyEsc(key)) break;
+            if (pf::isExactlyEsc(key)) {
+                closedByClick = clicked != 0;
+                break;
+            }
         }
     }
     closeViewer();
+    // A click on ESC closes the viewer only: the menu it returns to must not
+    // see the same button on its own ESC field and end the program.
+    if (closedByClick) waitForLeftButtonRelease();
 }
 
 void showHelpScreen() { runTextViewer(kHelpScreen, helpTextLines, helpLineColour); }

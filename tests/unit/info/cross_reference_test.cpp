@@ -156,12 +156,32 @@ TEST_F(CrossReference, EscOrALeftClickOnEscCloses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
         SetUp();
-        mem->click(c.x, c.y, c.buttons);
+        mem->idle(1).click(c.x, c.y, c.buttons).idle(1);
         EXPECT_EQ(run(), c.closes);
     }
     SetUp();
     mem->key(kEsc);
     EXPECT_TRUE(run());
+}
+
+TEST_F(CrossReference, TheClickThatOpenedTheScreenDoesNotCloseIt) {
+    // Clicked on the right half of the key bar's "F3", which lies in the
+    // ESC zone too: held, the screen stays; released and clicked, it closes.
+    mem->mouse(205, 470, 1).idle(3);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(pf::cellText(1, 25, 31), " CORE MATERIAL CROSS REFERENCE ");
+
+    SetUp();
+    mem->mouse(205, 470, 1).idle(3).mouse(205, 470, 0).idle(1).click(205, 470).idle(1);
+    EXPECT_TRUE(run());
+}
+
+TEST_F(CrossReference, AClickOnEscReturnsOnlyOnceTheButtonIsUp) {
+    // So the main screen drawn next does not take it for a click on F3.
+    mem->idle(1).mouse(220, 470, 1).idle(5);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(design().crossRefFlag, 1);
+    EXPECT_EQ(pf::cellText(1, 25, 31), std::string(31, ' '));
 }
 
 TEST_F(CrossReference, OtherKeysDoNothing) {

@@ -17,6 +17,7 @@
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
 #include "settings.h"
+#include "ui/main_loop.h"
 
 namespace kestravo {
 namespace {
@@ -356,11 +357,22 @@ TEST_F(TextViewer, ClickZones) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
         SetUp();
         // Two lines down first, so that a click up shows.
-        mem->key(kDown).key(kDown).click(c.x, c.y, c.buttons);
+        mem->key(kDown).key(kDown).click(c.x, c.y, c.buttons).idle(1);
         const bool closed = run(kHelp);
         EXPECT_EQ(closed, c.outcome == Closes);
         if (c.outcome != Closes) EXPECT_EQ(shownTop(kHelp), c.outcome == ScrollsUp ? 1 : c.outcome == ScrollsDown ? 3 : 2);
     }
+}
+
+TEST_F(TextViewer, AClickOnEscClosesAtOnceAndReturnsOnceTheButtonIsUp) {
+    // Returning with the button still down would let the menu take it for
+    // a click on its own ESC field, which ends the program.
+    mem->mouse(560, 470, 1).idle(5);
+    EXPECT_FALSE(run(kHelp));
+    EXPECT_EQ(pf::cellText(21, 20, 38), std::string(38, ' '));  // already closed
+    SetUp();
+    mem->mouse(560, 470, 1).idle(5).mouse(560, 470, 0).idle(1);
+    EXPECT_TRUE(run(kHelp));
 }
 
 TEST_F(TextViewer, HoldingTheButtonOnTheDownMarkScrollsOneLinePerPass) {
@@ -381,6 +393,15 @@ TEST_F(TextViewer, ClosingBlanksThePanelAndKeepsTheScreenAroundIt) {
     EXPECT_EQ(pf::cellText(4, 18, 44), std::string(44, ' '));
     EXPECT_EQ(pf::cellText(22, 17, 1), "#");
     EXPECT_EQ(pf::cellText(22, 64, 1), "#");
+}
+
+TEST_F(TextViewer, ClickOnEscFromTheDesignerClosesTheViewerAndTheProgramGoesOn) {
+    // F1 in the size menu, a click on the key bar's ESC field, then F9: the
+    // sheet is printed, so the click closed only the viewer.
+    mem->idle(2).key(pf::extendedKey(pf::kF1)).idle(2).click(560, 470).idle(2).key(pf::extendedKey(pf::kF9));
+    EXPECT_THROW(runDesigner(), pf::ProgramEnd);
+    EXPECT_EQ(mem->printJobs.size(), 1u);
+    EXPECT_EQ(mem->stepsLeft(), 0u);
 }
 
 }  // namespace

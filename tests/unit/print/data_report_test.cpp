@@ -13,6 +13,8 @@
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
 #include "print/data_report.h"
+#include "platform/keys.h"
+#include "ui/main_loop.h"
 
 namespace kestravo {
 namespace {
@@ -208,6 +210,14 @@ TEST_F(DataReport, PressingF9TwicePrintsTwoIdenticalSheets) {
     EXPECT_EQ(mem->printJobs[0], mem->printJobs[1]);
     // Each sheet ends with its page eject, so the second starts on a new page.
     EXPECT_EQ(mem->printJobs[0].substr(mem->printJobs[0].size() - 3), "\f\r\n");
+}
+
+TEST_F(DataReport, F9TwiceInTheSizeMenuPrintsTheStartDesignTwice) {
+    mem->idle(2).key(pf::extendedKey(pf::kF9)).idle(2).key(pf::extendedKey(pf::kF9)).idle(2);
+    EXPECT_THROW(runDesigner(), pf::ProgramEnd);
+    ASSERT_EQ(mem->printJobs.size(), 2u);
+    EXPECT_EQ(mem->printJobs[0], mem->printJobs[1]);
+    EXPECT_NE(mem->printJobs[0].find("   TOROID            = T5 - 1 \r\n"), std::string::npos);
 }
 
 TEST_F(DataReport, PrintsNothingOnTheScreenAndChangesNothingInTheRecord) {
