@@ -1,28 +1,153 @@
 #include "splash/splash.h"
 
+#include <array>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "platform/screen.h"
+#include "settings.h"
+#include "splash/logo.h"
+#include "splash/toroid_emblem.h"
 
 namespace kestravo::splash {
 
 namespace pf = platform;
 
-void runSplash() {
-    pf::setGraphicsMode(60);
-    pf::placeCursor(32, 50);
-    pf::printText(" ║ CONTINUE Y/N   ║ ");
+namespace {
+
+constexpr int kGridRows = 60;
+constexpr int kEmblemX = 320, kEmblemY = 250;
+constexpr int kStillSide = 1, kStillFace = 15;  // blue side, white face
+
+constexpr int kWhite = 15, kCyan = 3, kEndColour = 7;
+constexpr int kPanelColumn = 9;
+constexpr int kBoxColumn = 50;
+constexpr int kMarkRow = 32, kMarkColumn = 66;  // one blank after "Y/N"
+
+// About 22 ms between passes, silent.
+constexpr float kPassPauseHertz = 30000, kPassPauseTicks = 0.4f;
+
+// From counter values above `above`, a pass shows these colours; later rows
+// override earlier ones. Each pair is the colour code of one core material.
+struct ColourStep {
+    int above;
+    EmblemColours colours;
+};
+constexpr std::array<ColourStep, 18> kColourSteps = {{
+    {100, {4, 15}},  {200, {2, 15}},  {300, {6, 6}},   {400, {1, 4}},   {500, {0, 8}},
+    {600, {14, 4}},  {700, {2, 4}},   {800, {14, 15}}, {900, {7, 2}},   {1000, {7, 14}},
+    {1100, {2, 14}}, {1200, {2, 1}},  {1300, {1, 8}},  {1400, {4, 8}},  {1500, {7, 8}},
+    {1600, {14, 8}}, {1700, {15, 8}}, {1800, {12, 8}},
+}};
+constexpr EmblemColours kFirstColours{1, 15};
+
+void printAt(int row, int column, std::string_view text) {
+    pf::placeCursor(row, column);
+    pf::printText(text);
+}
+
+void printCredits() {
+    printAt(49, 29, settings::creditLine);
+    printAt(50, 25, std::string(" send comments to ") + std::string(settings::makerEmail));
+}
+
+void printContactPanel() {
+    pf::setTextColour(kCyan);
+    printAt(29, kPanelColumn, "R&K Engineering Software");
+    printAt(30, kPanelColumn, settings::makerStreet);
+    printAt(31, kPanelColumn, settings::makerCityLine);
+    printAt(33, kPanelColumn, "World Wide");
+    printAt(34, kPanelColumn, settings::makerPhone);
+    printAt(36, kPanelColumn, "FAX");
+    printAt(37, kPanelColumn, settings::makerFax);
+    printAt(41, kPanelColumn, "INTERNET CONNECTION:");
+    printAt(43, kPanelColumn, settings::makerWeb);
+    printAt(45, kPanelColumn, std::string("E-MAIL  ") + std::string(settings::makerEmail));
+}
+
+void printContinueBox() {
+    pf::setTextColour(kWhite);
+    printAt(31, kBoxColumn, " ╔════════════════╗ ");
+    printAt(32, kBoxColumn, " ║ CONTINUE Y/N   ║ ");
+    printAt(33, kBoxColumn, " ╚════════════════╝ ");
+}
+
+void drawStillScreen() {
+    pf::clearScreen();
+    pf::setTextColour(kWhite);
+    pf::setGraphicsMode(kGridRows);
+    printCredits();
+    drawToroidEmblem(kEmblemX, kEmblemY, kStillSide, kStillFace, true);
+    drawLogo();
+    printContactPanel();
+    printContinueBox();
+}
+
+// A random colour 0 to n: a random number scaled by n, rounded.
+int randomColour(int n) { return static_cast<int>(std::nearbyint(pf::randomNumber() * static_cast<float>(n))); }
+
+// One pass: the pause, the question mark in a random colour 0 to 9 (0 hides
+// it), and the emblem redrawn over itself in the counter's colours with a
+// random winding. Returns the counter for the next pass.
+int animateOnce(int counter) {
+    pf::tone(kPassPauseHertz, kPassPauseTicks);
+    pf::setTextColour(randomColour(9));
+    printAt(kMarkRow, kMarkColumn, "?");
+    const EmblemColours colours = emblemColoursFor(counter);
+    if (counter > kLastCounter) counter = 1;
+    drawToroidEmblem(kEmblemX, kEmblemY, colours.side, colours.face, false);
+    return counter + 1;
+}
+
+// Animates until Y or N (either case); every other key is ignored. True for Y.
+bool waitForAnswer() {
+    int counter = 0;
     while (true) {
-        const std::string key = pf::readKey();
-        if (key.size() != 1) continue;
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-        if (c == 'Y') pf::runCommand("kestravo");
-        if (c == 'Y' || c == 'N') break;
+        std::string key = pf::readKey();
+        for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (key == "Y") return true;
+        if (key == "N") return false;
+        counter = animateOnce(counter);
     }
-    pf::setTextColour(7);
+}
+
+// Back to text mode and out, with the text colour left light grey. A
+// message, when there is one, goes to standard error once the screen is
+// cleared.
+[[noreturn]] void endSplash(int status, std::string_view message = {}) {
+    pf::setTextColour(kEndColour);
     pf::clearScreen();
     pf::returnToTextMode();
-    pf::endProgram(0);
+    if (!message.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    pf::endProgram(status);
+}
+
+// Runs the designer and waits for it. When the shell itself could not be
+// started the run stops with the reason ("Out of memory" or "Illegal function
+// call") and a failing status. A shell that starts but cannot find the
+// designer says so itself; the splash then ends normally.
+void launchDesigner() {
+    const pf::CommandResult result = pf::runCommand("kestravo");
+    if (!result.started) endSplash(1, result.failure);
+}
+
+}  // namespace
+
+EmblemColours emblemColoursFor(int counter) {
+    if (counter > kLastCounter) return kWrapColours;
+    EmblemColours colours = kFirstColours;
+    for (const ColourStep& step : kColourSteps)
+        if (counter > step.above) colours = step.colours;
+    return colours;
+}
+
+void runSplash() {
+    drawStillScreen();
+    if (waitForAnswer()) launchDesigner();
+    endSplash(0);
 }
 
 }  // namespace kestravo::splash

@@ -1,0 +1,134 @@
+// Y runs the designer through the shell and waits for it; the splash then
+// ends. The designer is a stand-in shell script found on PATH.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/memory_backend.h"
+#include "platform/screen.h"
+#include "splash/splash.h"
+
+namespace pf = kestravo::platform;
+namespace sp = kestravo::splash;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("kestravo-splash-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "bin");
+        fs::create_directories(dir_ / "empty");
+        marker_ = dir_ / "designer-ran";
+        if (const char* p = std::getenv("PATH")) savedPath_ = p;
+        mem_ = &pf::installMemoryBackend();
+    }
+
+    void TearDown() override {
+        if (savedPath_)
+            setenv("PATH", savedPath_->c_str(), 1);
+        else
+            unsetenv("PATH");
+        fs::remove_all(dir_);
+    }
+
+    // A stand-in designer that takes a moment and then leaves a marker, so the
+    // marker is there only if the splash waited for it.
+    void installDesigner(int exitStatus = 0) {
+        const fs::path script = dir_ / "bin" / "kestravo";
+        std::ofstream(script) << "#!/bin/sh\nsleep 0.2\necho ran > '" << marker_.string() << "'\nexit "
+                              << exitStatus << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        usePath((dir_ / "bin").string() + ":/usr/bin:/bin");
+    }
+
+    void usePath(const std::string& path) { setenv("PATH", path.c_str(), 1); }
+
+    // Runs the splash with the script given; returns its exit status.
+    int run() {
+        try {
+            sp::runSplash();
+        } catch (const pf::ProgramEnd& end) {
+            return end.status;
+        }
+        ADD_FAILURE() << "the splash returned";
+        return -1;
+    }
+
+    static bool screenBlank() {
+        for (auto p : pf::surface().pixels)
+            if (p != 0) return false;
+        return pf::cellText(32, 50, 20) == std::string(20, ' ');
+    }
+
+    fs::path dir_, marker_;
+    std::optional<std::string> savedPath_;
+    pf::MemoryBackend* mem_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Launch, YRunsTheDesignerWaitsForItAndEndsWithStatusZero) {
+    for (const std::string key : {"Y", "y"}) {
+        mem_ = &pf::installMemoryBackend();
+        installDesigner();
+        fs::remove(marker_);
+        mem_->idle(2).key(key).key("N");
+        EXPECT_EQ(run(), 0) << key;
+        EXPECT_TRUE(fs::exists(marker_)) << key << ": the splash ended before the designer did";
+        EXPECT_EQ(mem_->stepsLeft(), 1u) << key << ": nothing is read after it";
+        EXPECT_TRUE(screenBlank()) << key;
+        EXPECT_EQ(pf::textColour(), 7) << key;
+        EXPECT_FALSE(mem_->windowHidden) << key;
+    }
+}
+
+TEST_F(Launch, DesignerEndingWithAFailureStillEndsTheSplashNormally) {
+    installDesigner(3);
+    mem_->key("y");
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(fs::exists(marker_));
+}
+
+TEST_F(Launch, NRunsNothing) {
+    installDesigner();
+    mem_->key("n");
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(fs::exists(marker_));
+}
+
+TEST_F(Launch, NoDesignerToFindLeavesTheShellsMessageAndEndsNormally) {
+    usePath((dir_ / "empty").string());
+    mem_->key("Y");
+    ::testing::internal::CaptureStderr();
+    const int status = run();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(err.find("kestravo"), std::string::npos) << err;
+    EXPECT_NE(err.find("not found"), std::string::npos) << err;
+    EXPECT_TRUE(screenBlank());
+    EXPECT_EQ(pf::textColour(), 7);
+}
+
+TEST_F(Launch, ShellThatCannotStartIsAnIllegalFunctionCall) {
+    installDesigner();
+    pf::setCommandInterpreter((dir_ / "no-such-shell").string());
+    mem_->key("Y").key("N");
+    ::testing::internal::CaptureStderr();
+    const int status = run();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "Illegal function call\n");
+    EXPECT_FALSE(fs::exists(marker_));
+    EXPECT_EQ(mem_->stepsLeft(), 1u);
+    EXPECT_TRUE(screenBlank());
+    EXPECT_FALSE(mem_->windowHidden);
+}
