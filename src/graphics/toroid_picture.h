@@ -1,9 +1,22 @@
-// The picture of the core in its colour code with its dimension arrows, on
-// the main screen or, in drafting mode, on the drawing sheet.
+// The picture of the core in its colour code: an edge-on side view, a front
+// view of the ring and white dimension arrows for height, inside and outside
+// diameter. Its geometry is fixed (every core size looks the same); only the
+// colours follow the material. On the main screen it lies within x 176 to
+// 465, y 303 to 428; in drafting mode it is drawn on the drawing sheet in
+// drawing colours. It prints no text and changes nothing in the record.
 #pragma once
 
 namespace kestravo {
 
 void drawToroidPicture();
+
+// A white arrowhead with its tip at (x, y) and its shaft: a positive length
+// puts head and shaft to the right of the tip (pointing left), a negative one
+// to the left (pointing right).
+void drawHorizontalArrowhead(float x, float y, float length);
+// A positive length puts head and shaft below the tip (pointing up), a
+// negative one above (pointing down); a horizontal extension line runs just
+// beyond the tip.
+void drawVerticalArrowhead(float x, float y, float length);
 
 }  // namespace kestravo

@@ -1,9 +1,14 @@
-// The double-line panel that the help, information, fax and custom-core
-// screens open over the middle of the main screen.
+// The panel that the help, information, fax and custom-core screens open
+// over the middle of the main screen: a white double-line frame (rows 4 to
+// 24, border in columns 19 and 62) with the scrolling caption set into its
+// bottom edge, and a blanked strip of rows 25 to 29 below it. Pure text, so
+// it wipes every graphic under it. Each user prints its own title and
+// content, and repaints what the panel covered when it closes.
 #pragma once
 
 namespace kestravo {
 
+// Leaves the text colour white and the cursor behind the last blank of row 29.
 void drawScrollPanelFrame();
 
 }  // namespace kestravo

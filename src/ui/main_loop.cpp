@@ -1,27 +1,102 @@
 #include "ui/main_loop.h"
 
 #include "model/design_record.h"
-#include "platform/keys.h"
 #include "platform/screen.h"
+#include "ui/inductance_entry.h"
+#include "ui/main_screen.h"
+#include "ui/mix_menu.h"
+#include "ui/size_menu.h"
+#include "ui/wire_menu.h"
 
 namespace kestravo {
 
 namespace pf = platform;
 
+namespace {
+
+enum class Step { Size, Mix, Inductance, Wire, Restart };
+
+// The start design on a freshly drawn main screen, the pointer held inside
+// the screen's frame.
+void startDesign() {
+    resetDesign(design());
+    drawMainScreen();
+    pf::setVerticalRange(20, 475);
+    pf::setHorizontalRange(10, 630);
+    pf::setMousePosition(360, 365);
+    pf::showPointer();
+}
+
+// The drafting drawing and the cross-reference clear the display and leave
+// one of these set.
+bool displayWasCleared() {
+    const auto& d = design();
+    return d.drawingMode == 1 || d.crossRefFlag == 1;
+}
+
+// Takes backFlag, clearing it; true when the menu was left backward.
+bool takeBackFlag() {
+    auto& d = design();
+    if (d.backFlag != 1) return false;
+    d.backFlag = 0;
+    return true;
+}
+
+Step afterSizeMenu() {
+    auto& d = design();
+    if (takeBackFlag()) return Step::Wire;
+    if (d.drawingMode == 1) {
+        d.drawingMode = 0;
+        return Step::Restart;
+    }
+    if (d.crossRefFlag == 1) {
+        d.crossRefFlag = 0;
+        return Step::Restart;
+    }
+    return Step::Mix;
+}
+
+Step afterMixMenu() {
+    design().inMixMenu = 0;
+    if (displayWasCleared()) return Step::Restart;
+    if (takeBackFlag()) return Step::Size;
+    return Step::Inductance;
+}
+
+Step afterWireMenu() {
+    if (displayWasCleared()) return Step::Restart;
+    if (takeBackFlag()) return Step::Inductance;
+    return Step::Size;
+}
+
+Step runStep(Step step) {
+    switch (step) {
+        case Step::Size:
+            runSizeMenu();
+            return afterSizeMenu();
+        case Step::Mix:
+            runMixMenu();
+            return afterMixMenu();
+        case Step::Inductance:
+            enterInductance();
+            return Step::Wire;
+        case Step::Wire:
+            design().backFlag = 0;
+            runWireMenu();
+            return afterWireMenu();
+        case Step::Restart:
+            startDesign();
+            return Step::Size;
+    }
+    return Step::Size;
+}
+
+}  // namespace
+
 void runDesigner() {
     pf::setGraphicsMode(30);
-    resetDesign(design());
-    pf::setTextColour(8);
-    pf::placeCursor(1, 23);
-    pf::printText(" R@K ENGINEERING KESTRAVO ver 5.10 ");
-    pf::setTextColour(15);
-    while (true) {
-        const std::string key = pf::readKey();
-        if (pf::isExactlyEsc(key)) {
-            pf::returnToTextMode();
-            pf::endProgram(0);
-        }
-    }
+    Step step = Step::Restart;
+    while (true) step = runStep(step);
 }
 
 }  // namespace kestravo

@@ -1,9 +1,159 @@
 #include "ui/main_screen.h"
 
+#include <array>
+#include <string_view>
+
+#include "graphics/toroid_picture.h"
+#include "model/design_record.h"
+#include "model/number_format.h"
+#include "platform/screen.h"
+#include "ui/mix_menu.h"
+#include "ui/number_output.h"
+#include "ui/results_panel.h"
+#include "ui/size_menu.h"
+
 namespace kestravo {
 
-void drawMainScreen() {}
-void resetArrowMarks() {}
-void lightArrowMarks() {}
+namespace pf = platform;
+
+namespace {
+
+// Border boxes from the outside in, (k, k)–(639 − k, 479 − k).
+constexpr std::array<int, 10> kBorderColours = {1, 1, 9, 3, 11, 11, 3, 9, 1, 1};
+
+constexpr int kMarkWhite = 15;
+constexpr int kMarkRed = 4;
+
+struct Text {
+    int row, column;
+    std::string_view text;
+};
+
+// Key names set into the brackets of the custom-core label and the key bar.
+constexpr std::array<Text, 8> kKeyNames = {{
+    {29, 5, "ALT-F1"},
+    {30, 5, "F1"},
+    {30, 15, "F2"},
+    {30, 25, "F3"},
+    {30, 40, "F8"},
+    {30, 49, "F9"},
+    {30, 60, "F10"},
+    {30, 70, "ESC"},
+}};
+
+// White headings of the lists and of the DC resistance.
+constexpr std::array<Text, 7> kHeadings = {{
+    {2, 4, "CORE"},
+    {3, 4, "SIZE"},
+    {2, 11, "CORE"},
+    {3, 11, "MIX "},
+    {2, 62, " MAXIMUM WINDINGS"},
+    {23, 65, "DC RESISTANCE"},
+    {24, 67, " in ohms"},
+}};
+
+// A filled triangle: its horizontal edge, the apex, and the seed of its fill.
+struct Triangle {
+    int leftX, rightX, baseY;
+    int apexX, apexY;
+    int seedX, seedY;
+};
+constexpr Triangle kUpMark{32, 42, 428, 37, 418, 37, 420};
+constexpr Triangle kDownMark{65, 75, 418, 70, 428, 70, 420};
+
+constexpr int kArrowRow = 27;
+constexpr int kLeftMarkColumn = 13;
+constexpr int kRightMarkColumn = 17;
+
+// Edges in the order horizontal, apex to left end, right end to apex; then
+// filled in the same colour up to that colour.
+void drawTriangleMark(const Triangle& t, int colour) {
+    pf::line(t.leftX, t.baseY, t.rightX, t.baseY, colour);
+    pf::line(t.apexX, t.apexY, t.leftX, t.baseY, colour);
+    pf::line(t.rightX, t.baseY, t.apexX, t.apexY, colour);
+    pf::floodFill(t.seedX, t.seedY, colour, colour);
+}
+
+void printLeftMark(int colour) { printAt(kArrowRow, kLeftMarkColumn, colour, "◄"); }
+void printRightMark(int colour) { printAt(kArrowRow, kRightMarkColumn, colour, "►"); }
+
+void drawBorder() {
+    for (int k = 0; k < static_cast<int>(kBorderColours.size()); ++k)
+        pf::box(k, k, 639 - k, 479 - k, kBorderColours[k]);
+}
+
+// The key bar and the custom-core label lie over the border's bottom lines;
+// the title is set into a gap cleared in its top lines.
+void printLabelsAndTitle() {
+    printAt(29, 3, 5, " <      >Custom core");
+    printAt(30, 3, " <  >HELP  <  >INFO  <  >CROSS REF  <  >FAX  <  >Print  <   >DWG  <   >Exit ");
+    printAt(1, 24, std::string(35, ' '));
+    printAt(1, 23, 8, " R@K ENGINEERING KESTRAVO ver 5.10 ");
+    pf::setTextColour(14);
+    for (const Text& t : kKeyNames) printAt(t.row, t.column, t.text);
+}
+
+void drawRules() {
+    printMixHeadingRule();
+    printSizeHeadingRule();
+    pf::line(500, 40, 623, 40, kActiveOutlineColour);  // under the maximum-windings heading
+    pf::line(520, 391, 610, 391, kActiveOutlineColour);  // between DC resistance heading and value
+    drawSizeHeadingLine();
+    printAt(3, 68, 2, " for a ");
+}
+
+void printHeadings() {
+    pf::setTextColour(15);
+    for (const Text& t : kHeadings) printAt(t.row, t.column, t.text);
+    printAt(5, 25, "INDUCTANCE nH ");
+    printNumber(design().inductance);
+}
+
+}  // namespace
+
+void drawOutline(const Outline& o, int colour) { pf::box(o.x1, o.y1, o.x2, o.y2, colour); }
+
+const Outline& mixOutlineOnScreen() { return design().mixPage == 2 ? kRfMixOutline : kPowerMixOutline; }
+
+void printSizeHeadingRule() { printAt(4, 4, kActiveOutlineColour, "────"); }
+void printMixHeadingRule() { printAt(4, 11, kActiveOutlineColour, "────"); }
+void drawSizeHeadingLine() { pf::line(15, 55, 60, 55, kActiveOutlineColour); }
+void drawWireListTopLine() { pf::line(510, 71, 620, 71, kActiveOutlineColour); }
+
+void drawMainScreen() {
+    drawBorder();
+    printLabelsAndTitle();
+    drawTriangleMark(kUpMark, kMarkWhite);
+    drawTriangleMark(kDownMark, kMarkWhite);
+    drawRules();
+    drawSizeListPage(1);
+    drawRfListPage();
+    drawToroidPicture();
+    drawWireList();
+    printLeftMark(kMarkWhite);
+    printRightMark(kMarkWhite);
+    // Marks mix position 1 in white.
+    printAt(5, 13, design().mixName);
+    printHeadings();
+}
+
+void resetArrowMarks() {
+    auto& lit = design().arrowLit;
+    for (int i = 1; i <= 4; ++i) lit[i] = 0;
+    drawTriangleMark(kUpMark, kMarkWhite);
+    drawTriangleMark(kDownMark, kMarkWhite);
+    printLeftMark(kMarkWhite);
+    printRightMark(kMarkWhite);
+    pf::showPointer();
+}
+
+void lightArrowMarks() {
+    pf::hidePointer();
+    const auto& lit = design().arrowLit;
+    if (lit[1] == 1) drawTriangleMark(kUpMark, kMarkRed);
+    if (lit[2] == 1) drawTriangleMark(kDownMark, kMarkRed);
+    if (lit[3] == 1) printLeftMark(kMarkRed);
+    if (lit[4] == 1) printRightMark(kMarkRed);
+}
 
 }  // namespace kestravo

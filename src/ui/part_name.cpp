@@ -1,7 +1,29 @@
 #include "ui/part_name.h"
 
+#include "model/design_record.h"
+#include "platform/screen.h"
+#include "ui/number_output.h"
+
 namespace kestravo {
 
-void showPartName(int, int) {}
+namespace pf = platform;
+
+void showPartName(int row, int column) {
+    auto& d = design();
+    d.rowBase = static_cast<float>(row);
+    d.colBase = static_cast<float>(column);
+    const int r = static_cast<int>(d.rowBase), c = static_cast<int>(d.colBase);
+    const float size = d.coreSize;
+    pf::setTextColour(15);
+    // One- and two-digit sizes start one or two columns later than the
+    // three-digit ones, so that every designation ends at column c + 3.
+    if (size > 0 && size < 10) printAt(r, c - 2, "    " + d.sizeName, true);
+    if (size > 9 && size < 100) printAt(r, c - 2, "   " + d.sizeName, true);
+    if (size > 99 && size < 1000) printAt(r, c - 3, "   " + d.sizeName);
+    if (d.sizeName == "CUST") printAt(r, c, d.sizeName);
+    printAt(r, c + 7, 2, " toroid  ");
+    printAt(r, c + 4, 15, "-" + d.mixName + " ", true);
+    if (d.mixName == "Cust") printAt(r, c + 10, 2, "toroid");
+}
 
 }  // namespace kestravo

@@ -1,16 +1,147 @@
 #include "ui/results_panel.h"
 
+#include <string>
+
 #include "model/calculations.h"
 #include "model/design_record.h"
+#include "model/number_format.h"
+#include "model/wire_gauges.h"
+#include "platform/screen.h"
+#include "ui/number_output.h"
+#include "ui/part_name.h"
 
 namespace kestravo {
 
-void showResults() {}
+namespace pf = platform;
+
+namespace {
+
+constexpr int kPanelColour = 2;
+constexpr int kValueColour = 15;
+constexpr int kMarkerColour = 12;  // the mix-0 asterisks and the windings that suffice
+
+// Cells beside the cross-section, the AL value and the temperature
+// coefficient, starred for the air-core mix, whose figures differ.
+constexpr int kMarkerCells[3][2] = {{15, 22}, {17, 22}, {15, 40}};
+
+void printUnderTemplateAt(int row, int column, std::string_view templ, float value) {
+    pf::placeCursor(row, column);
+    printUnderTemplate(templ, {value});
+}
+
+// A counted colour of -1 has no palette index; the text colour then stays.
+void setCountedColour(int counted) {
+    if (counted >= 0) pf::setTextColour(counted);
+}
+
+void showColourCode() {
+    const auto& d = design();
+    pf::placeCursor(11, 44);
+    setCountedColour(namingColour1(d.mixColour1));
+    pf::printText(d.colourName1);
+    // Black text would not show on the black background.
+    if (d.mixName == "10") printAt(11, 44, kValueColour, d.colourName1);
+    pf::placeCursor(11, 51);
+    setCountedColour(namingColour2(d.mixColour2));
+    pf::printText(d.colourName2);
+    printAt(11, 50, 13, "/");
+}
+
+void showMaterialAndWire() {
+    const auto& d = design();
+    pf::setTextColour(kValueColour);
+    printUnderTemplateAt(6, 31, "TURNS = ######.#  360°", d.turns360);
+    printUnderTemplateAt(7, 31, "TURNS = ######.#  200°", d.turns200);
+    printAt(9, 44, 3, d.freqRange);
+    printAt(9, 24, kPanelColour, "ƒ range in MHz   =");
+    printAt(10, 24, "BASIC IRON COMP. =  ");
+    pf::printText(d.ironCompound);
+    printAt(11, 24, "COLOR CODE       = ");
+    printUnderTemplateAt(12, 24, "Wire length      = ####.### in      ", d.wireLength);
+    printUnderTemplateAt(13, 24, "Wire diameter    = ##.#### in      ", d.wireDia);
+}
+
+void showCoreFigures() {
+    const auto& d = design();
+    printUnderTemplateAt(14, 24, "L  = ##.#### cm", d.pathLength);
+    printUnderTemplateAt(14, 41, "PERM. µo  =  ###.# ", d.permeability);
+    printUnderTemplateAt(15, 24, "A² = ##.#### cm", d.crossSection);
+    printUnderTemplateAt(15, 41, "Tc ppm/°c = +###.#  ", d.tempCoeff);
+    printUnderTemplateAt(16, 24, "V  =###.#### cc", d.coreVolume);
+    printUnderTemplateAt(16, 41, "Toroid wt =####.### gm ", d.coreWeight);
+    printUnderTemplateAt(17, 24, "AL =###.####", d.alValue);
+    printUnderTemplateAt(17, 41, "Wire  wt  =###.#### gm ", d.wireWeight);
+    printUnderTemplateAt(26, 65, "###.###### Ω", dcResistance(d));
+}
+
+void printMarkers(std::string_view text) {
+    for (const auto& cell : kMarkerCells) printAt(cell[0], cell[1], text);
+}
+
+}  // namespace
+
+void showResults() {
+    const auto& d = design();
+    showColourCode();
+    showMaterialAndWire();
+    showCoreFigures();
+    printMarkers(" ");
+    printAt(5, 25, kValueColour, "INDUCTANCE nH  ");
+    printNumber(d.inductance);
+    showPartName(4, 64);
+    pf::line(180, 115, 450, 115, 9);
+    pf::line(313, 209, 313, 270, 9);
+    if (d.mixName == "0 ") {
+        pf::setTextColour(kMarkerColour);
+        printMarkers("*");
+    }
+}
+
 void updateResults() {
     computeResults(design());
     showResults();
 }
-void showDimensionFigures() { setDimensionTolerance(design()); }
-void drawWireList() {}
+
+void showDimensionFigures() {
+    auto& d = design();
+    pf::setTextColour(kValueColour);
+    setDimensionTolerance(d);
+    printUnderTemplateAt(24, 56, "#.###", d.coreOD);
+    // A figure of an inch or more takes the wider place and wipes the other.
+    if (d.coreID >= 1) {
+        printAt(20, 45, std::string(5, ' '));
+        printUnderTemplateAt(20, 56, "#.###", d.coreID);
+    } else {
+        printAt(20, 56, std::string(5, ' '));
+        printUnderTemplateAt(20, 45, ".### ", d.coreID);
+    }
+    if (d.coreHeight >= 1) {
+        printAt(20, 28, std::string(4, ' '));
+        printUnderTemplateAt(19, 28, "#.###", d.coreHeight);
+    } else {
+        printAt(19, 28, std::string(5, ' '));
+        printUnderTemplateAt(20, 28, ".###", d.coreHeight);
+    }
+}
+
+void drawWireList() {
+    const auto& d = design();
+    for (int p = 1; p <= kWirePositions; ++p) {
+        const int row = p + 5;
+        const float awg = gauge(static_cast<float>(p));
+        const float windings = maximumWindings(d.coreID, seriesDiameter(p));
+        pf::setTextColour(8);
+        pf::placeCursor(row, 66);
+        printUnderTemplate("## AWG  ####", {awg, windings});
+        pf::setTextColour(windings < d.turns360 ? 8 : kMarkerColour);
+        printUnderTemplateAt(row, 74, "####", windings);
+        pf::setTextColour(kPanelColour);
+        if (d.wireCursor == static_cast<float>(p)) {
+            pf::setTextColour(kValueColour);
+            printUnderTemplateAt(row, 65, " ## AWG", awg);
+            pf::setTextColour(kPanelColour);
+        }
+    }
+}
 
 }  // namespace kestravo

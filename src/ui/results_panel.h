@@ -1,5 +1,9 @@
-// The results panel, the wire list with its maximum windings and the core's
-// dimension figures beside the picture.
+// The results panel in the centre of the main screen (turns, material, wire
+// and core figures, weights, AL value, DC resistance), the wire list with its
+// maximum-windings figures on the right, and the core's dimension figures
+// beside the picture. Everything here is drawn from the design record; the
+// panel keeps nothing of its own, and its templates' blanks wipe longer
+// values left from before.
 #pragma once
 
 namespace kestravo {
@@ -7,7 +11,10 @@ namespace kestravo {
 void showResults();
 // Compute results, then show them: always together, in that order.
 void updateResults();
+// Sets the dimension tolerance and prints OD, ID and height beside the picture.
 void showDimensionFigures();
+// The sixteen gauges with their windings for the core's inside diameter,
+// light red where they reach the turns needed, the selected gauge in white.
 void drawWireList();
 
 }  // namespace kestravo

@@ -1,0 +1,68 @@
+#include "ui/inductance_entry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/design_record.h"
+#include "platform/screen.h"
+#include "ui/main_screen.h"
+#include "ui/number_output.h"
+#include "ui/results_panel.h"
+
+namespace kestravo {
+
+namespace pf = platform;
+
+namespace {
+
+// Lower than the menus' entry tone (Hz, ticks).
+constexpr float kEntryToneHertz = 9000;
+constexpr float kEntryToneTicks = 0.5f;
+
+constexpr int kRow = 5;
+constexpr int kPromptColumn = 25;
+constexpr int kValueColumn = 41;  // where the typed digits start, after the prompt
+
+// Clears what the field shows before a value is typed: the 360° turns line,
+// the other fields' outlines, and the value beside the label.
+void prepareField() {
+    printAt(6, 31, std::string(26, ' '));
+    drawOutline(kWireOutline, kErasedOutlineColour);
+    drawWireListTopLine();
+    drawOutline(kRfMixOutline, kErasedOutlineColour);
+    drawOutline(kPowerMixOutline, kErasedOutlineColour);
+    printMixHeadingRule();
+    printAt(kRow, kPromptColumn, 15, "INDUCTANCE nH                     ");
+    drawOutline(kInductanceOutline, kActiveOutlineColour);
+}
+
+// Reads until the value is not negative: the turns need a root of the
+// inductance. A refusal beeps, clears what was typed and asks again.
+float readInductance() {
+    while (true) {
+        pf::placeCursor(kRow, kPromptColumn);
+        const float value = pf::readNumber("INDUCTANCE nH = ", false);
+        if (!(value < 0)) return value;
+        const int typedEnd = pf::cursorColumn();
+        pf::beep();
+        printAt(kRow, kValueColumn, std::string(std::max(typedEnd - kValueColumn, 0), ' '));
+    }
+}
+
+}  // namespace
+
+void enterInductance() {
+    auto& d = design();
+    pf::tone(kEntryToneHertz, kEntryToneTicks);
+    prepareField();
+    d.inductance = readInductance();
+    if (d.inductance == 0) {
+        d.inductance = d.lastInductance;
+        pf::placeCursor(kRow, kValueColumn);
+        printNumber(d.inductance);
+    }
+    d.lastInductance = d.inductance;
+    updateResults();
+}
+
+}  // namespace kestravo

@@ -1,0 +1,52 @@
+#include "ui/menu_loop.h"
+
+#include "platform/screen.h"
+#include "ui/dispatcher.h"
+
+namespace kestravo {
+
+namespace pf = platform;
+
+namespace {
+
+// Every menu starts with this short, high tone (Hz, ticks).
+constexpr float kMenuToneHertz = 10000;
+constexpr float kMenuToneTicks = 0.5f;
+
+void wrapAndRedraw(const MenuSteps& menu) {
+    auto& d = design();
+    d.*menu.running = wrapPosition(d.*menu.running, menu.length);
+    menu.redraw();
+}
+
+}  // namespace
+
+float wrapPosition(float position, int length) {
+    if (position >= static_cast<float>(length) + 1) return 1;
+    if (position < 1) return static_cast<float>(length);
+    return position;
+}
+
+void runMenu(const MenuSteps& menu) {
+    auto& d = design();
+    pf::tone(kMenuToneHertz, kMenuToneTicks);
+    menu.enter();
+    d.*menu.running = d.*menu.remembered;
+    wrapAndRedraw(menu);
+    while (true) {
+        d.key = pf::readKey();
+        d.menuMove = d.*menu.running;
+        dispatchKey();
+        d.*menu.running = d.menuMove;
+        if (d.redrawCode == kLeaveMenu) {
+            d.*menu.remembered = d.*menu.running;
+            return;
+        }
+        if (d.redrawCode == kRedraw)
+            wrapAndRedraw(menu);
+        else
+            pf::showPointer();
+    }
+}
+
+}  // namespace kestravo

@@ -1,0 +1,34 @@
+// The loop the three selection menus share: the entry tone, the menu's own
+// entry steps, keeping the running position inside the list, redrawing after
+// every move, and polling keys and clicks through the dispatcher until it
+// answers that the menu is to be left.
+//
+// A menu is described by constant data: which record fields hold its running
+// and remembered positions, its length and its entry and redraw steps.
+#pragma once
+
+#include "model/design_record.h"
+
+namespace kestravo {
+
+struct MenuSteps {
+    float DesignRecord::*running;     // position while the menu runs
+    float DesignRecord::*remembered;  // position the menu was last left at
+    int length;                       // positions 1 to length
+    void (*enter)();                  // outlines (and results) at entry
+    void (*redraw)();                 // everything that shows the position
+};
+
+// The dispatcher's answers.
+inline constexpr float kNothingToDo = 0;
+inline constexpr float kRedraw = 888;
+inline constexpr float kLeaveMenu = 999;
+
+// Runs the menu until the dispatcher answers kLeaveMenu; the remembered
+// position then holds the position it was left at.
+void runMenu(const MenuSteps& menu);
+
+// A position past the end becomes the first, one before the first the last.
+float wrapPosition(float position, int length);
+
+}  // namespace kestravo

@@ -1,0 +1,158 @@
+#include "ui/mix_menu.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "graphics/toroid_picture.h"
+#include "model/design_record.h"
+#include "model/mix_catalogue.h"
+#include "platform/screen.h"
+#include "ui/main_screen.h"
+#include "ui/menu_loop.h"
+#include "ui/number_output.h"
+#include "ui/results_panel.h"
+
+namespace kestravo {
+
+namespace pf = platform;
+
+namespace {
+
+constexpr float kRfPage = 2;
+constexpr float kPowerPage = 22;
+
+constexpr int kLabelColumn = 12;
+constexpr int kHighlightColumn = 13;  // the designation after the label's minus sign
+constexpr int kLabelColour = 8;
+constexpr int kHighlightColour = 15;
+constexpr int kLastRfLabelPosition = 13;  // the last RF position with a minus-sign label
+constexpr int kCustomMixRow = 18;
+
+struct Text {
+    int row, column;
+    std::string_view text;
+};
+
+std::string blanks(int count) { return std::string(count, ' '); }
+
+// What the power page leaves in rows 14 to 23, overwritten in green so the
+// RF labels printed next in grey take their places.
+void wipePowerPage() {
+    drawOutline(kPowerMixOutline, kErasedOutlineColour);
+    constexpr std::array<Text, 4> kGreenWipes = {{
+        {14, 10, "  -15         "},
+        {15, 10, "  -17        "},
+        {16, 9, "   -42        "},
+        {17, 9, "   -0         "},
+    }};
+    pf::setTextColour(2);
+    for (const Text& t : kGreenWipes) printAt(t.row, t.column, t.text);
+    for (int row = 17; row <= 19; ++row) printAt(row, 9, blanks(10));
+    constexpr std::array<Text, 3> kRfCaptions = {{
+        {20, 9, " MICROWAVE"},
+        {21, 9, "APPLICATION"},
+        {22, 9, " CATALOG 3"},
+    }};
+    pf::setTextColour(kLabelColour);
+    for (const Text& t : kRfCaptions) printAt(t.row, t.column, t.text);
+    printAt(23, 10, blanks(10));
+}
+
+// The RF page's lower rows give way to the power captions, the rest of the
+// RF page (and its sketch) is blanked, and the power sketch gets its signs.
+void wipeRfPage() {
+    drawOutline(kRfMixOutline, kErasedOutlineColour);
+    pf::setTextColour(kLabelColour);
+    printAt(13, 12, blanks(3));
+    constexpr std::array<Text, 5> kPowerCaptions = {{
+        {14, 9, " FOR POWER "},
+        {15, 9, " CONV. & "},
+        {16, 9, "LINE FILTER"},
+        {17, 9, "APPLICATIONS."},
+        {18, 9, " CATALOG 4"},
+    }};
+    for (const Text& t : kPowerCaptions) printAt(t.row, t.column, t.text);
+    struct Blanks {
+        int row, column, count;
+    };
+    constexpr std::array<Blanks, 7> kRfWipes = {{
+        {19, 9, 11},
+        {20, 9, 12},
+        {21, 9, 12},
+        {22, 10, 12},
+        {23, 10, 10},
+        {24, 8, 12},
+        {25, 10, 9},
+    }};
+    for (const Blanks& b : kRfWipes) printAt(b.row, b.column, blanks(b.count));
+    printAt(19, 11, 4, "+");
+    printAt(21, 13, 9, "-");
+}
+
+// Row of the highlighted designation for a mix position.
+int highlightRow(int position) {
+    if (position <= kLastRfLabelPosition) return position + 4;
+    if (position == kCustomMixPosition) return kCustomMixRow;
+    return position - 10;
+}
+
+int highlightColumn(int position) { return position == kCustomMixPosition ? kLabelColumn : kHighlightColumn; }
+
+void enterMixMenu() {
+    auto& d = design();
+    updateResults();
+    d.inMixMenu = 1;
+    drawOutline(kSizeOutline, kErasedOutlineColour);
+    drawOutline(mixOutlineOnScreen(), kActiveOutlineColour);
+}
+
+void redrawMixMenu() {
+    auto& d = design();
+    const int position = static_cast<int>(d.mixCursor);
+    if (isRfList(d.mixCursor))
+        drawRfListPage();
+    else
+        drawPowerListPage();
+    selectMix(d, d.mixCursor);
+    printAt(highlightRow(position), highlightColumn(position), kHighlightColour, d.mixName);
+    drawToroidPicture();
+    updateResults();
+    resetArrowMarks();
+}
+
+constexpr MenuSteps kMixMenu{&DesignRecord::mixCursor, &DesignRecord::mixMenuPos, kMixPositions, enterMixMenu,
+                             redrawMixMenu};
+
+}  // namespace
+
+void drawRfListPage() {
+    auto& d = design();
+    if (d.mixPage == kPowerPage) wipePowerPage();
+    printSizeHeadingRule();
+    pf::setTextColour(kLabelColour);
+    for (int p = 1; p <= kLastRfLabelPosition; ++p) printAt(p + 4, kLabelColumn, mixLabel(p));
+    printAt(kCustomMixRow, kLabelColumn, mixLabel(kCustomMixPosition));
+    if (d.mixPage == kPowerPage) {
+        drawOutline(kRfMixOutline, kActiveOutlineColour);
+        d.mixPage = kRfPage;
+    }
+    pf::setTextColour(kHighlightColour);
+}
+
+void drawPowerListPage() {
+    auto& d = design();
+    printSizeHeadingRule();
+    if (d.mixPage == kRfPage) wipeRfPage();
+    pf::setTextColour(kLabelColour);
+    for (int p = kLastRfPosition + 1; p <= kMixPositions; ++p) printAt(p - 10, kLabelColumn, mixLabel(p));
+    if (d.mixPage == kRfPage) {
+        drawOutline(kPowerMixOutline, kActiveOutlineColour);
+        d.mixPage = kPowerPage;
+    }
+    pf::setTextColour(kHighlightColour);
+}
+
+void runMixMenu() { runMenu(kMixMenu); }
+
+}  // namespace kestravo

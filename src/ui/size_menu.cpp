@@ -1,0 +1,71 @@
+#include "ui/size_menu.h"
+
+#include <string>
+
+#include "model/core_catalogue.h"
+#include "model/design_record.h"
+#include "platform/screen.h"
+#include "ui/main_screen.h"
+#include "ui/menu_loop.h"
+#include "ui/number_output.h"
+#include "ui/results_panel.h"
+
+namespace kestravo {
+
+namespace pf = platform;
+
+namespace {
+
+constexpr int kListColumn = 4;
+constexpr int kLabelColour = 8;
+constexpr int kHighlightColour = 15;
+constexpr int kLastPositionOnPage1 = 19;
+
+int pageOf(int position) { return position <= kLastPositionOnPage1 ? 1 : 2; }
+
+// Page 1 starts at row 5 with position 1, page 2 at row 5 with position 20.
+int rowOf(int position) { return pageOf(position) == 1 ? position + 4 : position - 15; }
+
+void enterSizeMenu() {
+    drawOutline(kWireOutline, kErasedOutlineColour);
+    drawOutline(mixOutlineOnScreen(), kErasedOutlineColour);
+    drawOutline(kSizeOutline, kActiveOutlineColour);
+    printMixHeadingRule();
+    drawSizeHeadingLine();
+    drawWireListTopLine();
+}
+
+constexpr MenuSteps kSizeMenu{&DesignRecord::sizeCursor, &DesignRecord::sizeMenuPos, kCorePositions,
+                              enterSizeMenu, redrawSizeMenu};
+
+}  // namespace
+
+void drawSizeListPage(int page) {
+    pf::setTextColour(kLabelColour);
+    if (page == 1) {
+        for (int p = 1; p <= kLastPositionOnPage1; ++p) printAt(rowOf(p), kListColumn, catalogueLabel(p));
+        printAt(24, kListColumn, "MORE");
+    } else {
+        for (int p = kLastPositionOnPage1 + 1; p <= kCorePositions; ++p)
+            printAt(rowOf(p), kListColumn, catalogueLabel(p));
+        printAt(23, kListColumn, "MORE");
+        printAt(24, kListColumn, "    ");
+    }
+    pf::setTextColour(kHighlightColour);
+}
+
+void redrawSizeMenu() {
+    auto& d = design();
+    const int position = static_cast<int>(d.sizeCursor);
+    drawSizeListPage(pageOf(position));
+    selectCataloguePosition(d, d.sizeCursor);
+    printAt(rowOf(position), kListColumn, kHighlightColour, d.sizeName);
+    showDimensionFigures();
+    updateResults();
+    drawWireList();
+    resetArrowMarks();
+}
+
+void runSizeMenu() { runMenu(kSizeMenu); }
+
+}  // namespace kestravo

@@ -1,0 +1,39 @@
+#include "ui/wire_menu.h"
+
+#include "model/design_record.h"
+#include "model/wire_gauges.h"
+#include "ui/main_screen.h"
+#include "ui/menu_loop.h"
+#include "ui/results_panel.h"
+
+namespace kestravo {
+
+namespace {
+
+void enterWireMenu() {
+    updateResults();
+    drawOutline(kSizeOutline, kErasedOutlineColour);
+    drawOutline(kInductanceOutline, kErasedOutlineColour);
+    drawOutline(kWireOutline, kActiveOutlineColour);
+    printMixHeadingRule();
+    printSizeHeadingRule();
+}
+
+// The results come first so that the list is coloured against the turns of
+// the gauge just selected.
+void redrawWireMenu() {
+    auto& d = design();
+    selectWire(d, d.wireCursor);
+    updateResults();
+    drawWireList();
+    resetArrowMarks();
+}
+
+constexpr MenuSteps kWireMenu{&DesignRecord::wireCursor, &DesignRecord::wireMenuPos, kWirePositions,
+                              enterWireMenu, redrawWireMenu};
+
+}  // namespace
+
+void runWireMenu() { runMenu(kWireMenu); }
+
+}  // namespace kestravo

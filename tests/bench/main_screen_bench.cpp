@@ -1,0 +1,51 @@
+// Cost of the main screen's two heaviest paints on the in-memory back end:
+// one move of the size menu (the list page, the record's core, the
+// highlight, the dimension figures, the results, the wire list and the
+// arrow marks), and the whole main screen.
+#include <benchmark/benchmark.h>
+
+#include "model/design_record.h"
+#include "platform/memory_backend.h"
+#include "platform/screen.h"
+#include "ui/main_screen.h"
+#include "ui/size_menu.h"
+
+namespace kestravo {
+namespace {
+
+namespace pf = platform;
+
+void startDesignScreen() {
+    pf::installMemoryBackend();
+    pf::setGraphicsMode(30);
+    design() = DesignRecord{};
+    resetDesign(design());
+    drawMainScreen();
+}
+
+// Moves between T50 and T60, the same page, as holding Down and Up would.
+void BM_SizeMenuMove(benchmark::State& state) {
+    startDesignScreen();
+    float position = 14;
+    for (auto _ : state) {
+        design().sizeCursor = position;
+        redrawSizeMenu();
+        position = position == 14 ? 15 : 14;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SizeMenuMove)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_DrawMainScreen(benchmark::State& state) {
+    startDesignScreen();
+    for (auto _ : state) {
+        pf::clearScreen();
+        design().mixPage = 22;  // as after a restart, the RF page laid out in full
+        drawMainScreen();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawMainScreen)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace kestravo

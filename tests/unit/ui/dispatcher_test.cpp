@@ -1,0 +1,264 @@
+// The dispatcher: what each key and each click on a hot zone does, and what
+// it answers the running menu.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/dispatcher.h"
+#include "unit/ui/designer_fixture.h"
+
+namespace kestravo::testing {
+namespace {
+
+// Everything one dispatch can change: the answer and the record's
+// navigation fields, what was printed, and the whole screen.
+struct Outcome {
+    float answer = 0, menuMove = 0, backFlag = 0, drawingMode = 0, crossRefFlag = 0;
+    std::array<int, 4> marks{};  // colours of the up, down, ◄ and ► marks
+    std::size_t printJobs = 0;
+    bool ended = false;
+    std::string text;  // all text cells
+    std::array<std::uint8_t, pf::kScreenWidth * pf::kScreenHeight> pixels{};
+
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+    *os << "answer " << o.answer << ", menuMove " << o.menuMove << ", backFlag " << o.backFlag << ", drawingMode "
+        << o.drawingMode << ", crossRefFlag " << o.crossRefFlag << ", marks " << o.marks[0] << " " << o.marks[1]
+        << " " << o.marks[2] << " " << o.marks[3] << ", print jobs " << o.printJobs << (o.ended ? ", ended" : "");
+}
+
+constexpr int W = 15, R = 4;  // mark colours: white, red (lit)
+
+// The dispatcher called once on the main screen of the start design, as a
+// menu at position 10 calls it. Every dispatch starts on a fresh platform.
+class DispatcherTest : public DesignerTest {
+protected:
+    void SetUp() override {
+        DesignerTest::SetUp();
+        freshScreen();
+    }
+
+    void freshScreen() {
+        mem = &pf::installMemoryBackend();
+        design() = DesignRecord{};
+        startBareScreen();
+        drawMainScreen();
+        pf::showPointer();
+    }
+
+    // One poll of the menu: reads what the script has up to its first empty
+    // poll, then hands the key to the dispatcher. Enter and Esc come next in
+    // the script, which closes every screen a key opens (the fax form takes
+    // an empty item list first).
+    Outcome poll(const std::string& key) {
+        mem->key(kEnterKey).key(kEscKey);
+        Outcome o;
+        try {
+            pf::readKey();
+            design().key = key;
+            design().menuMove = 10;
+            dispatchKey();
+        } catch (const pf::ProgramEnd& end) {
+            EXPECT_EQ(end.status, 0);
+            o.ended = true;
+        }
+        const auto& d = design();
+        o.answer = d.redrawCode;
+        o.menuMove = d.menuMove;
+        o.backFlag = d.backFlag;
+        o.drawingMode = d.drawingMode;
+        o.crossRefFlag = d.crossRefFlag;
+        o.marks = {pixel(37, 424), pixel(70, 421), colourAt(27, 13), colourAt(27, 17)};
+        o.printJobs = mem->printJobs.size();
+        for (int row = 1; row <= 30; ++row) o.text += cells(row, 1, 80);
+        o.pixels = pf::surface().pixels;
+        return o;
+    }
+
+    Outcome afterKey(const std::string& key) {
+        freshScreen();
+        mem->idle(1);
+        return poll(key);
+    }
+    // The button word held at (x, y) for one poll, released on the next read.
+    Outcome afterClick(int x, int y, int buttons = 1) {
+        freshScreen();
+        mem->click(x, y, buttons);
+        return poll("");
+    }
+};
+
+TEST_F(DispatcherTest, ArrowKeysMoveOrLeaveAndLightTheirMark) {
+    struct Case {
+        int code;
+        float answer, menuMove, backFlag;
+        std::array<int, 4> marks;
+    };
+    for (const Case& c : {Case{pf::kUp, 888, 9, 0, {R, W, W, W}},
+                          Case{pf::kDown, 888, 11, 0, {W, R, W, W}},
+                          Case{pf::kLeft, 999, 10, 1, {W, W, R, W}},
+                          Case{pf::kRight, 999, 10, 0, {W, W, W, R}}}) {
+        SCOPED_TRACE(c.code);
+        const Outcome o = afterKey(pf::extendedKey(c.code));
+        EXPECT_EQ(o.answer, c.answer);
+        EXPECT_EQ(o.menuMove, c.menuMove);
+        EXPECT_EQ(o.backFlag, c.backFlag);
+        EXPECT_EQ(o.marks, c.marks);
+        EXPECT_FALSE(pf::pointerVisible());
+    }
+}
+
+TEST_F(DispatcherTest, FunctionKeysAnswerAfterTheirScreensReturn) {
+    struct Case {
+        int code;
+        float answer;
+    };
+    for (const Case& c : {Case{pf::kF1, 888}, {pf::kF2, 888}, {pf::kF8, 888}, {pf::kF9, 888}, {pf::kF3, 999},
+                          {pf::kF10, 999}, {pf::kAltF1, 999}}) {
+        SCOPED_TRACE(c.code);
+        const Outcome o = afterKey(pf::extendedKey(c.code));
+        EXPECT_EQ(o.answer, c.answer);
+        EXPECT_EQ(o.menuMove, 10);
+        EXPECT_EQ(o.backFlag, 0);
+        EXPECT_FALSE(o.ended);
+    }
+    EXPECT_EQ(afterKey(pf::extendedKey(pf::kF9)).printJobs, 1u);
+    EXPECT_EQ(afterKey(pf::extendedKey(pf::kF10)).drawingMode, 1);
+    EXPECT_EQ(afterKey(pf::extendedKey(pf::kF3)).crossRefFlag, 1);
+}
+
+TEST_F(DispatcherTest, APlainCharacterWithAKeysCodeActsExactlyLikeTheKey) {
+    const std::string plain = "HPKM;<=BCDh";
+    const int codes[] = {pf::kUp, pf::kDown, pf::kLeft, pf::kRight, pf::kF1, pf::kF2,
+                         pf::kF3, pf::kF8, pf::kF9, pf::kF10, pf::kAltF1};
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        SCOPED_TRACE(plain.substr(i, 1));
+        EXPECT_EQ(afterKey(plain.substr(i, 1)), afterKey(pf::extendedKey(codes[i])));
+    }
+}
+
+TEST_F(DispatcherTest, EscEndsTheProgramOnACleanScreen) {
+    const Outcome o = afterKey(kEscKey);
+    EXPECT_TRUE(o.ended);
+    for (std::uint8_t p : o.pixels) ASSERT_EQ(p, 0);
+    EXPECT_EQ(afterKey(pf::extendedKey(pf::kEsc)), o);
+}
+
+TEST_F(DispatcherTest, NoKeyAndKeysOutsideTheTableAnswerNothingToDo) {
+    const Outcome nothing = afterKey("");
+    EXPECT_EQ(nothing.answer, 0);
+    EXPECT_EQ(nothing.menuMove, 10);
+    EXPECT_EQ(nothing.marks, (std::array<int, 4>{W, W, W, W}));
+    EXPECT_TRUE(pf::pointerVisible());
+    for (const std::string& key : {pf::plainKey(pf::kEnter), pf::extendedKey(pf::kPgUp), pf::extendedKey(pf::kHome),
+                                   std::string("a"), std::string("c"), pf::extendedKey(pf::kAltF2),
+                                   pf::extendedKey(pf::kShiftF1)})
+        EXPECT_EQ(afterKey(key), nothing) << "key code " << pf::keyCode(key);
+}
+
+// The clickable zones of the main screen, inclusive, and the key each stands for.
+struct Zone {
+    int xFrom, xTo, yFrom, yTo;
+    int code;
+};
+constexpr Zone kZones[] = {
+    {26, 46, 411, 429, pf::kUp},    {59, 79, 411, 429, pf::kDown},  {90, 110, 411, 429, pf::kLeft},
+    {122, 139, 411, 429, pf::kRight}, {25, 82, 449, 458, pf::kAltF1}, {25, 52, 464, 476, pf::kF1},
+    {104, 132, 464, 476, pf::kF2},  {184, 210, 464, 476, pf::kF3},  {305, 359, 464, 476, pf::kF8},
+    {376, 405, 464, 476, pf::kF9},  {464, 500, 464, 476, pf::kF10}, {545, 578, 464, 476, pf::kEsc},
+};
+
+TEST_F(DispatcherTest, AClickAtTheBoundsOfAZoneActsLikeItsKeyAndOnePixelOutsideDoesNothing) {
+    const Outcome nothing = afterKey("");
+    for (const Zone& z : kZones) {
+        SCOPED_TRACE("zone of key code " + std::to_string(z.code));
+        const Outcome pressed = afterKey(pf::extendedKey(z.code));
+        ASSERT_NE(pressed, nothing);
+        const int midX = (z.xFrom + z.xTo) / 2, midY = (z.yFrom + z.yTo) / 2;
+        for (auto [x, y] : {std::pair{z.xFrom, z.yFrom}, {z.xTo, z.yFrom}, {z.xFrom, z.yTo}, {z.xTo, z.yTo}})
+            EXPECT_EQ(afterClick(x, y), pressed) << "inside at " << x << ", " << y;
+        for (auto [x, y] : {std::pair{z.xFrom - 1, midY}, {z.xTo + 1, midY}, {midX, z.yFrom - 1}, {midX, z.yTo + 1}})
+            EXPECT_EQ(afterClick(x, y), nothing) << "outside at " << x << ", " << y;
+    }
+}
+
+TEST_F(DispatcherTest, ClicksOnTheKeyBarPrintTheReportAndStartTheDrawing) {
+    EXPECT_EQ(afterClick(390, 470).printJobs, 1u);
+    EXPECT_EQ(afterClick(470, 470).drawingMode, 1);
+}
+
+TEST_F(DispatcherTest, OnlyTheLeftButtonAloneClicks) {
+    const Outcome nothing = afterKey("");
+    for (int buttons : {2, 3})
+        for (const Zone& z : kZones) {
+            const int x = (z.xFrom + z.xTo) / 2, y = (z.yFrom + z.yTo) / 2;
+            EXPECT_EQ(afterClick(x, y, buttons), nothing) << "buttons " << buttons << " at " << x << ", " << y;
+        }
+}
+
+TEST_F(DispatcherTest, AClickOverridesTheKeyOfTheSamePoll) {
+    freshScreen();
+    mem->click(69, 420);  // the down mark
+    const Outcome o = poll(pf::extendedKey(pf::kUp));
+    EXPECT_EQ(o.menuMove, 11);
+    EXPECT_EQ(o.marks, (std::array<int, 4>{W, R, W, W}));
+}
+
+TEST_F(DispatcherTest, HoldingTheButtonOnAMarkMovesOnEveryPoll) {
+    freshScreen();
+    mem->mouse(69, 420, 1).idle(3);
+    design().menuMove = 10;
+    for (int i = 0; i < 3; ++i) {
+        pf::readKey();
+        design().key = "";
+        dispatchKey();
+    }
+    EXPECT_EQ(design().menuMove, 13);
+}
+
+TEST_F(DispatcherTest, WhereZonesOverlapTheLastOneWins) {
+    constexpr HotZone overlapping[] = {
+        {0, 20, 0, 20, pf::kUp},
+        {10, 30, 10, 30, pf::kDown},
+        {15, 16, 15, 16, pf::kLeft},
+    };
+    EXPECT_EQ(hotZoneKey(overlapping, 5, 5), pf::kUp);
+    EXPECT_EQ(hotZoneKey(overlapping, 12, 12), pf::kDown);
+    EXPECT_EQ(hotZoneKey(overlapping, 15, 16), pf::kLeft);
+    EXPECT_EQ(hotZoneKey(overlapping, 25, 25), pf::kDown);
+    EXPECT_EQ(hotZoneKey(overlapping, 31, 31), 0);
+}
+
+// One sketch step per call, by the mix position: RF strokes below the mix
+// list for positions 1 to 13 (and 0, before the mix menu has run), the bolt
+// for 15 to 22, neither for the custom mix.
+TEST_F(DispatcherTest, EveryCallDrawsOneStepOfTheSketchOfTheHighlightedList) {
+    struct Case {
+        float mixCursor;
+        bool rf, power;
+    };
+    for (const Case& c : {Case{0, true, false}, {1, true, false}, {13, true, false}, {14, false, false},
+                          {15, false, true}, {22, false, true}}) {
+        SCOPED_TRACE(c.mixCursor);
+        freshScreen();
+        pf::filledBox(60, 290, 150, 385, 0);
+        design().mixCursor = c.mixCursor;
+        mem->idle(1);
+        pf::readKey();
+        design().key = "";
+        dispatchKey();
+        bool rfDrawn = false, powerDrawn = false;
+        for (int y = 362; y <= 383; ++y)
+            for (int x = 61; x <= 147; ++x) rfDrawn = rfDrawn || pixel(x, y) != 0;
+        for (int y = 295; y <= 335; ++y)
+            for (int x = 76; x <= 110; ++x) powerDrawn = powerDrawn || pixel(x, y) != 0;
+        EXPECT_EQ(rfDrawn, c.rf);
+        EXPECT_EQ(powerDrawn, c.power);
+        EXPECT_EQ(design().redrawCode, 0);
+    }
+}
+
+}  // namespace
+}  // namespace kestravo::testing
