@@ -40,8 +40,10 @@ std::vector<std::string> childEnvironment() {
     const char* path = std::getenv("PATH");
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "PATH=", 5) != 0) env.emplace_back(*e);
-    std::string newPath = dir;
-    if (path && *path) newPath += (newPath.empty() ? "" : ":") + std::string(path);
+    // Without a PATH of its own the shell would search only our directory;
+    // keep the usual system directories after it.
+    const std::string rest = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
+    const std::string newPath = dir.empty() ? rest : dir + ":" + rest;
     env.push_back("PATH=" + newPath);
     return env;
 }

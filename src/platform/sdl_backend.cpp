@@ -152,9 +152,12 @@ public:
 
     void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
 
+    // While another program has the screen it gets the sound device too.
     void hideWindow() override {
         SDL_HideWindow(window_);
         SDL_PumpEvents();
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
     }
 
     void showWindow() override {
@@ -163,6 +166,7 @@ public:
         SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
         keys_.clear();
         exposed_ = true;
+        if (!audio_) openAudio();
     }
 
     bool capturePrintJob(const std::string&) override { return false; }
@@ -181,7 +185,7 @@ private:
     }
 
     void openAudio() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound device: tones are silent
+        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: tones are silent
         SDL_AudioSpec want{}, have{};
         want.freq = kAudioRate;
         want.format = AUDIO_S16SYS;

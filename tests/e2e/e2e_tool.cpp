@@ -16,7 +16,8 @@
 // Down, F10, alt+F1, Return, Escape, y), "type TEXT", "click X Y" (left
 // button, surface pixels), "print" (a screen dump to compare), and lines the
 // shell driver alone reads ("program NAME", "ignore X0 Y0 X1 Y1",
-// "printer FILE", "end ..."); "#" starts a comment.
+// "printer FILE", "wait SECONDS", "await-window", "end ..."); "#" starts a
+// comment.
 #include <X11/Xlib.h>
 
 #include <cstdio>

@@ -86,6 +86,7 @@ for steps in "$cases_dir"/*.steps; do
     while read -r verb a b rest; do
       case "$verb" in
         key) xdotool key "$a"; sleep 0.15 ;;
+        wait) sleep "$a" ;;
         type) xdotool type --delay 30 "$(sed -n "s/^type //p" <<<"$verb $a $b $rest")"; sleep 0.15 ;;
         click) xdotool mousemove --window "$wid" "$a" "$b" click 1; sleep 0.25 ;;
         await-window)
