@@ -101,9 +101,16 @@ bool scriptSteps(const std::string& path, int printsWanted, pf::MemoryBackend& m
         } else if (verb == "click") {
             int x = 0, y = 0;
             words >> x >> y;
-            mem.click(x, y);
+            // A person never clicks in the very poll a screen opens, nor
+            // presses the next key in the poll the button comes up.
+            mem.idle(1).click(x, y).idle(1);
         } else if (verb == "print") {
-            if (++prints == printsWanted) return true;
+            // The real program has gone idle before the dump: give the
+            // in-memory run a few empty polls to get there too.
+            if (++prints == printsWanted) {
+                mem.idle(5);
+                return true;
+            }
         }
     }
     return true;
