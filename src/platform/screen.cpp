@@ -44,13 +44,19 @@ void clearCells() {
     for (auto& row : state().cells) row.fill(detail::Cell{});
 }
 
+// Writes a whole cell at once: glyph pixels in the colour, the rest 0.
 void drawGlyph(int row, int column, int code, int colour) {
     auto& s = state();
     const int x0 = 8 * (column - 1), y0 = s.cellHeight * (row - 1);
+    if (!Surface::contains(x0 + 7, y0 + s.cellHeight - 1) || x0 < 0 || y0 < 0) return;
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
     for (int r = 0; r < s.cellHeight; ++r) {
         const std::uint8_t bits = s.cellHeight == 16 ? kGlyphs8x16[code][r] : kGlyphs8x8[code][r];
-        for (int c = 0; c < 8; ++c) s.surface.put(x0 + c, y0 + r, (bits & (0x80 >> c)) ? colour : 0);
+        std::uint8_t* px = &s.surface.pixels[(y0 + r) * kScreenWidth + x0];
+        for (int c = 0; c < 8; ++c) px[c] = (bits & (0x80 >> c)) ? ink : 0;
     }
+    // A cell lies inside one tile: 32 is a multiple of both cell sizes.
+    s.surface.markChanged(x0, y0);
 }
 
 // Moves the cursor to column 1 of the next row; on the last row it stays.

@@ -1,12 +1,16 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -23,6 +27,8 @@ namespace kestravo::platform {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kTile = Surface::kTileSize;
+constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for the next one  // presents compare and send the screen in tiles of 32 × 32
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
 
@@ -32,6 +38,7 @@ constexpr std::array<const char*, 16> kArrow = {
     "XoooooX    ", "XooooooX   ", "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
     "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "     XXX   ",
 };
+constexpr int kArrowWidth = 11;
 
 int scaleSetting() {
     if (const char* v = std::getenv("KESTRAVO_SCALE")) {
@@ -44,30 +51,28 @@ int scaleSetting() {
 class SdlBackend final : public Backend {
 public:
     SdlBackend() {
+        // The window is drawn in software, tile by tile, straight into the
+        // native frame buffer; a GPU texture path costs more than it saves
+        // for a 640 × 480 screen that changes in small places.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
         scale_ = chooseScale();
         window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale_,
                                    kScreenHeight * scale_, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                     kScreenHeight);
-        if (!texture_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        findDisplayConnection();
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         openAudio();
         updateViewport();
-        frame_.assign(kScreenWidth * kScreenHeight, 0);
-        composed_.assign(kScreenWidth * kScreenHeight, 0);
     }
 
     ~SdlBackend() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (frame_) SDL_FreeSurface(frame_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -103,6 +108,9 @@ public:
                               viewport_.y + y * viewScale_ + viewScale_ / 2);
     }
 
+    // Puts what changed since the last present on the window: the surface
+    // with the pointer over it is compared tile by tile with what the window
+    // shows, and only the tiles that differ are scaled and sent.
     void present(const Surface& surface, const PointerImage& pointer) override {
         const bool pointerShown = pointer.visible && SDL_GetMouseFocus() == window_;
         const bool pointerChanged =
@@ -110,16 +118,9 @@ public:
         if (!surface.dirty && !pointerChanged && !exposed_) return;
         const double now = seconds();
         if (now - lastPresent_ < kFrameSeconds) return;
-        if (surface.dirty) convertSurface(surface);
-        composed_ = frame_;
-        if (pointerShown) drawPointer(pointer.x, pointer.y);
-        SDL_UpdateTexture(texture_, nullptr, composed_.data(), kScreenWidth * 4);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &viewport_);
-        SDL_RenderPresent(renderer_);
+        sendChangedTiles(surface, pointerShown, pointer.x, pointer.y);
         surface.dirty = false;
-        exposed_ = false;
+        surface.dirtyTiles.fill(false);
         lastPointerShown_ = pointerShown;
         lastPointerX_ = pointer.x;
         lastPointerY_ = pointer.y;
@@ -132,12 +133,13 @@ public:
         if (audio_ && hertz > 0 && hertz < 20000 && duration > 0) queueSquareWave(hertz, duration);
         // Short pauses add up: the program is held until the sum of the
         // durations has passed, so many sub-millisecond pauses keep their
-        // total without busy waiting.
+        // total without busy waiting. Less than a few milliseconds still to
+        // wait is carried on to the next tone, which saves a wake-up each.
         const double now = seconds();
         holdUntil_ = std::max(holdUntil_, now) + duration;
         while (true) {
             const double left = holdUntil_ - seconds();
-            if (left < 0.001) break;
+            if (left < kCarriedWait) break;
             present(surface, pointer);
             pumpEvents(std::max(1, static_cast<int>(std::min(left, kFrameSeconds) * 1000)));
         }
@@ -208,14 +210,14 @@ private:
     }
 
     void updateViewport() {
+        windowSurface_ = SDL_GetWindowSurface(window_);
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        int winW = 0, winH = 0;
-        SDL_GetWindowSize(window_, &winW, &winH);
-        // Output pixels per window coordinate (above 1 on high-density screens).
-        pixelRatio_ = winW > 0 ? static_cast<double>(w) / winW : 1.0;
-        viewScale_ = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
-        viewport_ = {(w - kScreenWidth * viewScale_) / 2, (h - kScreenHeight * viewScale_) / 2,
+        SDL_GetWindowSize(window_, &w, &h);
+        const int pw = windowSurface_ ? windowSurface_->w : w, ph = windowSurface_ ? windowSurface_->h : h;
+        // Surface pixels per window coordinate (above 1 on high-density screens).
+        pixelRatio_ = w > 0 ? static_cast<double>(pw) / w : 1.0;
+        viewScale_ = std::max(1, std::min(pw / kScreenWidth, ph / kScreenHeight));
+        viewport_ = {(pw - kScreenWidth * viewScale_) / 2, (ph - kScreenHeight * viewScale_) / 2,
                      kScreenWidth * viewScale_, kScreenHeight * viewScale_};
         exposed_ = true;
     }
@@ -226,18 +228,65 @@ private:
         mouse_.y = static_cast<int>(std::floor((py - viewport_.y) / viewScale_));
     }
 
-    void convertSurface(const Surface& s) {
-        for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) frame_[i] = 0xFF000000u | kPalette[s.pixels[i] & 15];
-    }
-
-    void drawPointer(int x0, int y0) {
+    // Lays the pointer over one tile's pixels (palette 0 outline, 15 body).
+    static void drawPointerInTile(std::uint8_t* tile, int tx, int ty, int x0, int y0) {
         for (int r = 0; r < static_cast<int>(kArrow.size()); ++r)
             for (int c = 0; kArrow[r][c]; ++c) {
                 const char p = kArrow[r][c];
-                const int x = x0 + c, y = y0 + r;
-                if ((p != 'X' && p != 'o') || !Surface::contains(x, y)) continue;
-                composed_[y * kScreenWidth + x] = p == 'X' ? 0xFF000000u : 0xFFFFFFFFu;
+                const int x = x0 + c - tx * kTile, y = y0 + r - ty * kTile;
+                if ((p != 'X' && p != 'o') || x < 0 || y < 0 || x >= kTile || y >= kTile) continue;
+                tile[y * kTile + x] = p == 'X' ? 0 : 15;
             }
+    }
+
+    static bool pointerTouches(int tx, int ty, int x0, int y0) {
+        return x0 <= (tx + 1) * kTile - 1 && x0 + kArrowWidth > tx * kTile && y0 <= (ty + 1) * kTile - 1 &&
+               y0 + static_cast<int>(kArrow.size()) > ty * kTile;
+    }
+
+    // Sends the tiles whose pixels, with the pointer over them, differ from
+    // what the window shows. Only tiles drawn into since the last present,
+    // and those under the old and the new pointer, can differ.
+    void sendChangedTiles(const Surface& surface, bool pointerShown, int px, int py) {
+        if (!windowSurface_) updateViewport();
+        if (!windowSurface_) return;
+        const bool everything = exposed_;
+        if (everything) SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
+        std::vector<SDL_Rect> rects;
+        auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
+        const int pitch = frame_->pitch / 4;
+        std::array<std::uint8_t, kTile * kTile> tile{};
+        for (int ty = 0; ty < Surface::kTilesDown; ++ty)
+            for (int tx = 0; tx < Surface::kTilesAcross; ++tx) {
+                const bool underPointer = pointerShown && pointerTouches(tx, ty, px, py);
+                const bool underOldPointer = lastPointerShown_ && pointerTouches(tx, ty, lastPointerX_, lastPointerY_);
+                if (!everything && !surface.dirtyTiles[ty * Surface::kTilesAcross + tx] && !underPointer &&
+                    !underOldPointer)
+                    continue;
+                for (int y = 0; y < kTile; ++y)
+                    std::memcpy(&tile[y * kTile], &surface.pixels[(ty * kTile + y) * kScreenWidth + tx * kTile], kTile);
+                if (underPointer) drawPointerInTile(tile.data(), tx, ty, px, py);
+                bool same = !everything;
+                for (int y = 0; same && y < kTile; ++y)
+                    same = std::memcmp(&tile[y * kTile], &shown_[(ty * kTile + y) * kScreenWidth + tx * kTile], kTile) == 0;
+                if (same) continue;
+                for (int y = 0; y < kTile; ++y) {
+                    std::uint8_t* shownRow = &shown_[(ty * kTile + y) * kScreenWidth + tx * kTile];
+                    std::memcpy(shownRow, &tile[y * kTile], kTile);
+                    std::uint32_t* out = &frame[(ty * kTile + y) * pitch + tx * kTile];
+                    for (int x = 0; x < kTile; ++x) out[x] = 0xFF000000u | kPalette[tile[y * kTile + x] & 15];
+                }
+                SDL_Rect src{tx * kTile, ty * kTile, kTile, kTile};
+                SDL_Rect dst{viewport_.x + src.x * viewScale_, viewport_.y + src.y * viewScale_, kTile * viewScale_,
+                             kTile * viewScale_};
+                SDL_BlitScaled(frame_, &src, windowSurface_, &dst);
+                rects.push_back(dst);
+            }
+        exposed_ = false;
+        if (everything)
+            SDL_UpdateWindowSurface(window_);
+        else if (!rects.empty())
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     }
 
     void saveScreenDump() {
@@ -303,12 +352,36 @@ private:
         }
     }
 
+    // On X11 the wait for input sleeps on the display connection itself:
+    // one system call per idle poll instead of SDL's several.
+    void findDisplayConnection() {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
+            xDisplay_ = info.info.x11.display;
+            xFd_ = ConnectionNumber(xDisplay_);
+        }
+    }
+
+    // True when nothing is waiting anywhere and the wait timed out.
+    bool sleptWithoutInput(int waitMs) {
+        if (xFd_ < 0 || seconds() - lastFullPump_ > kFrameSeconds) return false;
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) return false;
+        XFlush(xDisplay_);
+        pollfd p{xFd_, POLLIN, 0};
+        return ::poll(&p, 1, waitMs) == 0;
+    }
+
     void pumpEvents(int waitMs) {
         SDL_Event e;
         if (waitMs > 0) {
-            if (!SDL_WaitEventTimeout(&e, waitMs)) return;
-            handle(e);
+            if (sleptWithoutInput(waitMs)) return;
+            if (xFd_ < 0) {
+                if (!SDL_WaitEventTimeout(&e, waitMs)) return;
+                handle(e);
+            }
         }
+        lastFullPump_ = seconds();
         while (SDL_PollEvent(&e)) handle(e);
     }
 
@@ -320,8 +393,8 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* frame_ = nullptr;          // 640 × 480 in true colour, the tiles before scaling
+    SDL_Surface* windowSurface_ = nullptr;  // owned by the window
     SDL_AudioDeviceID audio_ = 0;
     int scale_ = 1;
     int viewScale_ = 1;
@@ -331,7 +404,7 @@ private:
     std::deque<std::string> keys_;
     MouseReading mouse_;
     int heldButtons_ = 0, latchedButtons_ = 0;
-    std::vector<std::uint32_t> frame_, composed_;
+    std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown_{};  // what the window shows
     bool exposed_ = true;
     bool lastPointerShown_ = false;
     int lastPointerX_ = -1, lastPointerY_ = -1;
@@ -339,6 +412,9 @@ private:
     double holdUntil_ = 0.0;
     double tonePhase_ = 0.0;
     bool presentedOnce_ = false;
+    Display* xDisplay_ = nullptr;  // the X connection SDL opened, when on X11
+    int xFd_ = -1;
+    double lastFullPump_ = 0.0;
 };
 
 }  // namespace

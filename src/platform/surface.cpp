@@ -98,10 +98,13 @@ void drawEllipse(Surface& s, float cx, float cy, float r, int colour, float aspe
 void floodFill(Surface& s, int x, int y, int colour, int border) {
     if (!Surface::contains(x, y) || s.at(x, y) == (border & 15)) return;
     border &= 15;
-    std::vector<bool> seen(kScreenWidth * kScreenHeight, false);
+    // Painting in the border colour itself marks every painted pixel as a
+    // stop, so only other fill colours need a record of where the fill has been.
+    const bool needSeen = (colour & 15) != border;
+    std::vector<bool> seen(needSeen ? kScreenWidth * kScreenHeight : 0, false);
     std::vector<std::pair<int, int>> stack{{x, y}};
     auto open = [&](int px, int py) {
-        return Surface::contains(px, py) && !seen[py * kScreenWidth + px] && s.at(px, py) != border;
+        return Surface::contains(px, py) && (!needSeen || !seen[py * kScreenWidth + px]) && s.at(px, py) != border;
     };
     while (!stack.empty()) {
         auto [sx, sy] = stack.back();
@@ -111,7 +114,7 @@ void floodFill(Surface& s, int x, int y, int colour, int border) {
         while (open(left - 1, sy)) --left;
         while (open(right + 1, sy)) ++right;
         for (int px = left; px <= right; ++px) {
-            seen[sy * kScreenWidth + px] = true;
+            if (needSeen) seen[sy * kScreenWidth + px] = true;
             s.put(px, sy, colour);
         }
         for (int ny : {sy - 1, sy + 1}) {

@@ -20,19 +20,39 @@ constexpr int kScreenHeight = 480;
 extern const std::array<std::uint32_t, 16> kPalette;
 
 struct Surface {
+    // Changes are tracked in tiles of 32 × 32 pixels, so a present needs to
+    // look only at what was drawn since the last one.
+    static constexpr int kTileSize = 32;
+    static constexpr int kTilesAcross = kScreenWidth / kTileSize;
+    static constexpr int kTilesDown = kScreenHeight / kTileSize;
+
     std::array<std::uint8_t, kScreenWidth * kScreenHeight> pixels{};
-    mutable bool dirty = true;  // changed since the last present (the back end clears it)
+    // Changed since the last present; the back end clears both when it presents.
+    mutable bool dirty = true;
+    mutable std::array<bool, kTilesAcross * kTilesDown> dirtyTiles = allTiles();
 
     static bool contains(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
     int at(int x, int y) const { return contains(x, y) ? pixels[y * kScreenWidth + x] : -1; }
     void put(int x, int y, int colour) {
         if (!contains(x, y)) return;
         pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>(colour & 15);
+        markChanged(x, y);
+    }
+    void markChanged(int x, int y) {
+        dirtyTiles[(y / kTileSize) * kTilesAcross + x / kTileSize] = true;
         dirty = true;
     }
     void clear() {
         pixels.fill(0);
+        dirtyTiles = allTiles();
         dirty = true;
+    }
+
+private:
+    static constexpr std::array<bool, kTilesAcross * kTilesDown> allTiles() {
+        std::array<bool, kTilesAcross * kTilesDown> all{};
+        for (bool& t : all) t = true;
+        return all;
     }
 };
 

@@ -7,6 +7,8 @@
 //                                     counts differing pixels outside the
 //                                     given boxes; writes A-diff.png on a
 //                                     mismatch
+//   e2e_tool grab WINDOW-ID OUT.png   saves what the window shows on the X
+//                                     display
 //   e2e_tool close WINDOW-ID          asks a window to close the way a window
 //                                     manager does (WM_DELETE_WINDOW)
 //   e2e_tool keysym NAME              prints nothing, exits 0 if the key name
@@ -19,6 +21,7 @@
 // "printer FILE", "wait SECONDS", "await-window", "end ..."); "#" starts a
 // comment.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +176,37 @@ int compare(int argc, char** argv) {
     return 1;
 }
 
+int grabWindow(const char* idText, const std::string& out) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "e2e_tool: no X display\n");
+        return 2;
+    }
+    const Window w = std::strtoul(idText, nullptr, 0);
+    XWindowAttributes attrs{};
+    XGetWindowAttributes(d, w, &attrs);
+    XImage* img = XGetImage(d, w, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
+    if (!img) {
+        XCloseDisplay(d);
+        std::fprintf(stderr, "e2e_tool: cannot read window %s\n", idText);
+        return 2;
+    }
+    pf::RgbImage rgb{attrs.width, attrs.height, std::vector<std::uint8_t>(static_cast<std::size_t>(attrs.width) * attrs.height * 3)};
+    for (int y = 0; y < attrs.height; ++y)
+        for (int x = 0; x < attrs.width; ++x) {
+            const unsigned long p = XGetPixel(img, x, y);
+            std::uint8_t* o = &rgb.rgb[(static_cast<std::size_t>(y) * attrs.width + x) * 3];
+            o[0] = static_cast<std::uint8_t>((p & img->red_mask) >> 16);
+            o[1] = static_cast<std::uint8_t>((p & img->green_mask) >> 8);
+            o[2] = static_cast<std::uint8_t>(p & img->blue_mask);
+        }
+    XDestroyImage(img);
+    XCloseDisplay(d);
+    const std::string failure = pf::writePng(rgb, out);
+    if (!failure.empty()) std::fprintf(stderr, "e2e_tool: %s\n", failure.c_str());
+    return failure.empty() ? 0 : 2;
+}
+
 int closeWindow(const char* idText) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
@@ -200,6 +234,7 @@ int main(int argc, char** argv) {
     if (verb == "render" && argc == 5) return render(argv[2], std::atoi(argv[3]), argv[4]);
     if (verb == "compare" && argc >= 4) return compare(argc, argv);
     if (verb == "close" && argc == 3) return closeWindow(argv[2]);
+    if (verb == "grab" && argc == 4) return grabWindow(argv[2], argv[3]);
     if (verb == "keysym" && argc == 3) {
         std::string t;
         return keyTextFor(argv[2], t) ? 0 : 1;

@@ -105,6 +105,11 @@ for steps in "$cases_dir"/*.steps; do
             "$tool" render "$steps" "$dumps" "$dir/expected-$dumps.png" || fail "could not render the expected screen"
             # shellcheck disable=SC2086
             "$tool" compare "$actual" "$dir/expected-$dumps.png" $ignore || fail "screen $dumps differs from the in-memory screen"
+            # The window itself shows the same screen (the pointer moved off it).
+            xdotool mousemove 1270 1010; sleep 0.4
+            "$tool" grab "$wid" "$dir/window-$dumps.png" || fail "could not read the window"
+            # shellcheck disable=SC2086
+            "$tool" compare "$dir/window-$dumps.png" "$actual" $ignore || fail "the window does not show screen $dumps"
           fi ;;
       esac
     done < <(grep -vE '^\s*(#|$)' "$steps")
