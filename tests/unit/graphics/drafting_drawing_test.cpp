@@ -113,8 +113,9 @@ int characters(const char* utf8) {
 void expectWhiteTexts(bool withTexts = true) {
     for (const Text& t : kWhiteTexts) {
         const int n = characters(t.text);
-        if (withTexts)
+        if (withTexts) {
             EXPECT_EQ(pf::cellText(t.row, t.column, n), t.text) << "row " << t.row << " column " << t.column;
+        }
         for (int c = t.column; c < t.column + n; ++c)
             EXPECT_EQ(pf::cellColour(t.row, c), 15) << "row " << t.row << " column " << c;
     }

@@ -360,7 +360,9 @@ TEST_F(TextViewer, ClickZones) {
         mem->key(kDown).key(kDown).click(c.x, c.y, c.buttons).idle(1);
         const bool closed = run(kHelp);
         EXPECT_EQ(closed, c.outcome == Closes);
-        if (c.outcome != Closes) EXPECT_EQ(shownTop(kHelp), c.outcome == ScrollsUp ? 1 : c.outcome == ScrollsDown ? 3 : 2);
+        if (c.outcome != Closes) {
+            EXPECT_EQ(shownTop(kHelp), c.outcome == ScrollsUp ? 1 : c.outcome == ScrollsDown ? 3 : 2);
+        }
     }
 }
 

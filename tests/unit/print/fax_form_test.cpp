@@ -330,8 +330,12 @@ TEST_F(FaxForm, ClickZonesHaveStrictBounds) {
         const bool returned = run();
         EXPECT_EQ(returned, c.outcome == Closes);
         EXPECT_EQ(mem->printJobs.size(), c.outcome == Prints ? 1u : 0u);
-        if (c.outcome == StartsOver) EXPECT_EQ(cells(6, 22, 29), "ENTER ITEM #1 CORE SIZE   T? ");
-        if (c.outcome == Nothing) EXPECT_EQ(cells(18, 22, 18), "press <P> to print");
+        if (c.outcome == StartsOver) {
+            EXPECT_EQ(cells(6, 22, 29), "ENTER ITEM #1 CORE SIZE   T? ");
+        }
+        if (c.outcome == Nothing) {
+            EXPECT_EQ(cells(18, 22, 18), "press <P> to print");
+        }
     }
 }
 
