@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,9 +53,12 @@ Expansion expand(float x) {
     Expansion e;
     e.negative = x < 0;
     if (x == 0) return e;
+    // A float is exactly a double, and to_chars rounds that exact value
+    // correctly: text is "d.ddddddddddddddde±XX".
     char text[40];
-    std::snprintf(text, sizeof text, "%.*e", kExpansionDigits - 1, std::fabs(static_cast<double>(x)));
-    // text is "d.ddddddddddddddde±XX".
+    const auto r = std::to_chars(text, text + sizeof text - 1, std::fabs(static_cast<double>(x)),
+                                 std::chars_format::scientific, kExpansionDigits - 1);
+    *r.ptr = '\0';
     e.digits[0] = text[0];
     std::memcpy(e.digits.data() + 1, text + 2, kExpansionDigits - 1);
     e.count = kExpansionDigits;

@@ -20,6 +20,8 @@ int unicodeToCp437(char32_t codePoint);
 
 // Decodes UTF-8; a malformed byte decodes as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
+// Decodes the code point at text[i] and moves i past it.
+char32_t nextCodePoint(std::string_view text, std::size_t& i);
 std::string encodeUtf8(std::u32string_view text);
 
 // UTF-8 text as code page 437 bytes; a character outside the code page

@@ -3,6 +3,8 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/code_page_437.h"
@@ -40,20 +42,32 @@ void endProgram(int status) { throw ProgramEnd{status}; }
 
 namespace {
 
+static_assert(std::endian::native == std::endian::little, "glyph rows are written as little-endian words");
+
 void clearCells() {
     for (auto& row : state().cells) row.fill(detail::Cell{});
 }
+
+// Each glyph row byte spread to eight bytes, 0xFF where a bit is set, so a
+// row of a cell is written as one 8-byte word.
+constexpr std::array<std::uint64_t, 256> kRowMasks = [] {
+    std::array<std::uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int c = 0; c < 8; ++c)
+            if (bits & (0x80 >> c)) masks[bits] |= std::uint64_t{0xFF} << (8 * c);  // pixel c at byte c
+    return masks;
+}();
 
 // Writes a whole cell at once: glyph pixels in the colour, the rest 0.
 void drawGlyph(int row, int column, int code, int colour) {
     auto& s = state();
     const int x0 = 8 * (column - 1), y0 = s.cellHeight * (row - 1);
     if (!Surface::contains(x0 + 7, y0 + s.cellHeight - 1) || x0 < 0 || y0 < 0) return;
-    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    const std::uint64_t ink = std::uint64_t{0x0101010101010101} * static_cast<std::uint64_t>(colour & 15);
     for (int r = 0; r < s.cellHeight; ++r) {
         const std::uint8_t bits = s.cellHeight == 16 ? kGlyphs8x16[code][r] : kGlyphs8x8[code][r];
-        std::uint8_t* px = &s.surface.pixels[(y0 + r) * kScreenWidth + x0];
-        for (int c = 0; c < 8; ++c) px[c] = (bits & (0x80 >> c)) ? ink : 0;
+        const std::uint64_t pixels = kRowMasks[bits] & ink;
+        std::memcpy(&s.surface.pixels[(y0 + r) * kScreenWidth + x0], &pixels, 8);  // little-endian: byte c is pixel c
     }
     // A cell lies inside one tile: 32 is a multiple of both cell sizes.
     s.surface.markChanged(x0, y0);
@@ -107,7 +121,8 @@ int textRows() { return state().rows; }
 
 void printText(std::string_view text, bool lineEnd) {
     auto& s = state();
-    for (char32_t cp : decodeUtf8(text)) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t cp = nextCodePoint(text, i);
         if (s.cursorColumn > detail::kColumns) {
             // Past column 80 the text goes on at column 1 of the next row;
             // past the last row it is dropped.
