@@ -203,7 +203,7 @@ std::vector<std::string> materialInformationLines() {
         if (contact >= 0 && contact < static_cast<int>(settings::infoContactLines.size()))
             lines.push_back(viewerLine(settings::infoContactLines[contact]));
         else if (n == kInformationTollFreeLine)
-            lines.push_back(viewerLine(" " + std::string(settings::vendorTollFree)));
+            lines.push_back(viewerLine(std::string(1, ' ').append(settings::vendorTollFree)));
         else
             lines.push_back(viewerLine(kInformationText[n - 1]));
     }
