@@ -15,6 +15,7 @@
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "unit/screen_test.h"
 
 namespace kestravo {
 namespace {
@@ -23,15 +24,8 @@ namespace pf = platform;
 
 const std::string kEsc = pf::plainKey(pf::kEsc);
 
-class DraftingDrawing : public ::testing::Test {
+class DraftingDrawing : public testing::ScreenTest {
 protected:
-    void SetUp() override {
-        mem = &pf::installMemoryBackend();
-        pf::setGraphicsMode(30);
-        design() = DesignRecord{};
-        resetDesign(design());
-    }
-
     // T50 in mix 2 with 24 AWG for 1000 nH, as the menus leave the record.
     void chooseT50() {
         DesignRecord& d = design();
@@ -59,7 +53,6 @@ protected:
         return run();
     }
 
-    pf::MemoryBackend* mem = nullptr;
 };
 
 struct Text {
@@ -221,7 +214,7 @@ TEST_F(DraftingDrawing, EscOrALeftClickInsideTheFrameCloses) {
         {280, 114, 1, false}, {280, 100, 2, false}, {280, 100, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
         SetUp();
         mem->click(c.x, c.y, c.buttons);
         EXPECT_EQ(run(), c.closes);

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "unit/screen_test.h"
 
 namespace kestravo {
 namespace {
@@ -18,15 +19,8 @@ namespace pf = platform;
 
 const std::string kEsc = pf::plainKey(pf::kEsc);
 
-class CrossReference : public ::testing::Test {
+class CrossReference : public testing::ScreenTest {
 protected:
-    void SetUp() override {
-        mem = &pf::installMemoryBackend();
-        pf::setGraphicsMode(30);
-        design() = DesignRecord{};
-        resetDesign(design());
-    }
-
     bool run() {
         try {
             showCrossReferenceScreen();
@@ -36,7 +30,6 @@ protected:
         }
     }
 
-    pf::MemoryBackend* mem = nullptr;
 };
 
 TEST_F(CrossReference, TableRowsStandBlankForBlank) {
@@ -154,7 +147,7 @@ TEST_F(CrossReference, EscOrALeftClickOnEscCloses) {
         {220, 470, 3, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
         SetUp();
         mem->idle(1).click(c.x, c.y, c.buttons).idle(1);
         EXPECT_EQ(run(), c.closes);

@@ -12,6 +12,7 @@
 #include "model/wire_gauges.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "unit/screen_test.h"
 #include "print/data_report.h"
 #include "platform/keys.h"
 #include "ui/main_loop.h"
@@ -21,15 +22,8 @@ namespace {
 
 namespace pf = platform;
 
-class DataReport : public ::testing::Test {
+class DataReport : public testing::ScreenTest {
 protected:
-    void SetUp() override {
-        mem = &pf::installMemoryBackend();
-        pf::setGraphicsMode(30);
-        design() = DesignRecord{};
-        resetDesign(design());
-    }
-
     // The record as the size, mix and wire menus leave it, with the results
     // computed and the tolerance set as the dimension figures set it.
     void select(float sizePos, float mixPos, float wirePos, float nanohenries) {
@@ -49,7 +43,6 @@ protected:
         return mem->printJobs.empty() ? "" : mem->printJobs.back();
     }
 
-    pf::MemoryBackend* mem = nullptr;
 };
 
 // Title and rule, with the double-width escapes, shared by every sheet.

@@ -9,6 +9,7 @@
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "unit/screen_test.h"
 #include "print/fax_form.h"
 
 namespace kestravo {
@@ -62,15 +63,7 @@ std::vector<std::string> printerLines(const std::string& job) {
     return lines;
 }
 
-class FaxForm : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mem = &pf::installMemoryBackend();
-        pf::setGraphicsMode(30);
-        design() = DesignRecord{};
-        resetDesign(design());
-    }
-
+class FaxForm : public testing::ScreenTest {
 public:
     // Types one item: size, mix and quantity, each ended with Enter.
     FaxForm& item(const std::string& size, const std::string& mix, const std::string& quantity) {
@@ -82,7 +75,6 @@ public:
     }
 
 protected:
-
     // Runs the screen; true when it returned (Esc), false when the script
     // ran out while it was still waiting.
     bool run() {
@@ -99,7 +91,6 @@ protected:
         return cells(row, firstColumn, lastColumn - firstColumn + 1) == std::string(lastColumn - firstColumn + 1, ' ');
     }
 
-    pf::MemoryBackend* mem = nullptr;
 };
 
 TEST_F(FaxForm, OpensWithTitleHintAndFirstSizePrompt) {
@@ -323,7 +314,7 @@ TEST_F(FaxForm, ClickZonesHaveStrictBounds) {
         {225, 293, 2, Nothing},    {230, 310, 3, Nothing},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
+        SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y << " buttons " << c.buttons);
         SetUp();
         mem->type("\r");
         mem->click(c.x, c.y, c.buttons);
