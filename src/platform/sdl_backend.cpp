@@ -63,6 +63,7 @@ public:
         if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
         frame_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
         findDisplayConnection();
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
@@ -244,6 +245,35 @@ private:
                y0 + static_cast<int>(kArrow.size()) > ty * kTile;
     }
 
+    // Puts one tile, scaled, into the window's frame buffer: written
+    // directly when it has 32-bit pixels, else converted through frame_.
+    SDL_Rect drawTile(const std::uint8_t* tile, int tx, int ty, std::uint32_t* frame, int pitch) {
+        const SDL_Rect dst{viewport_.x + tx * kTile * viewScale_, viewport_.y + ty * kTile * viewScale_,
+                           kTile * viewScale_, kTile * viewScale_};
+        if (windowSurface_->format->BytesPerPixel == 4) {
+            std::uint32_t mapped[16];
+            for (int c = 0; c < 16; ++c)
+                mapped[c] = SDL_MapRGB(windowSurface_->format, kPalette[c] >> 16, (kPalette[c] >> 8) & 255, kPalette[c] & 255);
+            SDL_LockSurface(windowSurface_);
+            auto* base = static_cast<std::uint8_t*>(windowSurface_->pixels);
+            for (int y = 0; y < kTile * viewScale_; ++y) {
+                auto* out = reinterpret_cast<std::uint32_t*>(base + (dst.y + y) * windowSurface_->pitch) + dst.x;
+                const std::uint8_t* in = &tile[(y / viewScale_) * kTile];
+                for (int x = 0; x < kTile * viewScale_; ++x) out[x] = mapped[in[x / viewScale_] & 15];
+            }
+            SDL_UnlockSurface(windowSurface_);
+            return dst;
+        }
+        for (int y = 0; y < kTile; ++y) {
+            std::uint32_t* out = &frame[(ty * kTile + y) * pitch + tx * kTile];
+            for (int x = 0; x < kTile; ++x) out[x] = 0xFF000000u | kPalette[tile[y * kTile + x] & 15];
+        }
+        SDL_Rect src{tx * kTile, ty * kTile, kTile, kTile};
+        SDL_Rect to = dst;
+        SDL_BlitScaled(frame_, &src, windowSurface_, &to);
+        return dst;
+    }
+
     // Sends the tiles whose pixels, with the pointer over them, differ from
     // what the window shows. Only tiles drawn into since the last present,
     // and those under the old and the new pointer, can differ.
@@ -270,17 +300,9 @@ private:
                 for (int y = 0; same && y < kTile; ++y)
                     same = std::memcmp(&tile[y * kTile], &shown_[(ty * kTile + y) * kScreenWidth + tx * kTile], kTile) == 0;
                 if (same) continue;
-                for (int y = 0; y < kTile; ++y) {
-                    std::uint8_t* shownRow = &shown_[(ty * kTile + y) * kScreenWidth + tx * kTile];
-                    std::memcpy(shownRow, &tile[y * kTile], kTile);
-                    std::uint32_t* out = &frame[(ty * kTile + y) * pitch + tx * kTile];
-                    for (int x = 0; x < kTile; ++x) out[x] = 0xFF000000u | kPalette[tile[y * kTile + x] & 15];
-                }
-                SDL_Rect src{tx * kTile, ty * kTile, kTile, kTile};
-                SDL_Rect dst{viewport_.x + src.x * viewScale_, viewport_.y + src.y * viewScale_, kTile * viewScale_,
-                             kTile * viewScale_};
-                SDL_BlitScaled(frame_, &src, windowSurface_, &dst);
-                rects.push_back(dst);
+                for (int y = 0; y < kTile; ++y)
+                    std::memcpy(&shown_[(ty * kTile + y) * kScreenWidth + tx * kTile], &tile[y * kTile], kTile);
+                rects.push_back(drawTile(tile.data(), tx, ty, frame, pitch));
             }
         exposed_ = false;
         if (everything)

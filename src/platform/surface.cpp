@@ -98,13 +98,19 @@ void drawEllipse(Surface& s, float cx, float cy, float r, int colour, float aspe
 void floodFill(Surface& s, int x, int y, int colour, int border) {
     if (!Surface::contains(x, y) || s.at(x, y) == (border & 15)) return;
     border &= 15;
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
     // Painting in the border colour itself marks every painted pixel as a
     // stop, so only other fill colours need a record of where the fill has been.
-    const bool needSeen = (colour & 15) != border;
+    const bool needSeen = ink != border;
     std::vector<bool> seen(needSeen ? kScreenWidth * kScreenHeight : 0, false);
-    std::vector<std::pair<int, int>> stack{{x, y}};
-    auto open = [&](int px, int py) {
-        return Surface::contains(px, py) && (!needSeen || !seen[py * kScreenWidth + px]) && s.at(px, py) != border;
+    std::vector<std::pair<int, int>> stack;
+    stack.reserve(64);
+    stack.emplace_back(x, y);
+    std::uint8_t* const px = s.pixels.data();
+    auto open = [&](int cx, int cy) {
+        if (!Surface::contains(cx, cy)) return false;
+        const int i = cy * kScreenWidth + cx;
+        return px[i] != border && (!needSeen || !seen[i]);
     };
     while (!stack.empty()) {
         auto [sx, sy] = stack.back();
@@ -113,15 +119,18 @@ void floodFill(Surface& s, int x, int y, int colour, int border) {
         int left = sx, right = sx;
         while (open(left - 1, sy)) --left;
         while (open(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) {
-            if (needSeen) seen[sy * kScreenWidth + px] = true;
-            s.put(px, sy, colour);
+        for (int cx = left; cx <= right; ++cx) {
+            const int i = sy * kScreenWidth + cx;
+            if (needSeen) seen[i] = true;
+            px[i] = ink;
         }
+        for (int cx = left; cx <= right; cx += Surface::kTileSize - cx % Surface::kTileSize) s.markChanged(cx, sy);
+        s.markChanged(right, sy);
         for (int ny : {sy - 1, sy + 1}) {
             bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool o = open(px, ny);
-                if (o && !inRun) stack.emplace_back(px, ny);
+            for (int cx = left; cx <= right; ++cx) {
+                const bool o = open(cx, ny);
+                if (o && !inRun) stack.emplace_back(cx, ny);
                 inRun = o;
             }
         }
