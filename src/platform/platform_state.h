@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
@@ -18,6 +19,7 @@ constexpr int kMaxRows = 60;
 struct Cell {
     char32_t ch = 0;  // 0: never printed
     int colour = 0;
+    std::uint32_t tileWrites = 0;  // its tile's write count right after it was printed
 };
 
 struct MouseDriver {

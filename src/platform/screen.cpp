@@ -64,13 +64,20 @@ void drawGlyph(int row, int column, int code, int colour) {
     const int x0 = 8 * (column - 1), y0 = s.cellHeight * (row - 1);
     if (!Surface::contains(x0 + 7, y0 + s.cellHeight - 1) || x0 < 0 || y0 < 0) return;
     const std::uint64_t ink = std::uint64_t{0x0101010101010101} * static_cast<std::uint64_t>(colour & 15);
+    bool changed = false;
     for (int r = 0; r < s.cellHeight; ++r) {
         const std::uint8_t bits = s.cellHeight == 16 ? kGlyphs8x16[code][r] : kGlyphs8x8[code][r];
         const std::uint64_t pixels = kRowMasks[bits] & ink;
-        std::memcpy(&s.surface.pixels[(y0 + r) * kScreenWidth + x0], &pixels, 8);  // little-endian: byte c is pixel c
+        std::uint8_t* row = &s.surface.pixels[(y0 + r) * kScreenWidth + x0];
+        std::uint64_t before;
+        std::memcpy(&before, row, 8);
+        if (before == pixels) continue;
+        std::memcpy(row, &pixels, 8);  // little-endian: byte c is pixel c
+        changed = true;
     }
-    // A cell lies inside one tile: 32 is a multiple of both cell sizes.
-    s.surface.markChanged(x0, y0);
+    // A cell lies inside one tile: 32 is a multiple of both cell sizes. A
+    // screen that reprints the same text on every pass changes nothing.
+    if (changed) s.surface.markChanged(x0, y0);
 }
 
 // Moves the cursor to column 1 of the next row; on the last row it stays.
@@ -122,7 +129,8 @@ int textRows() { return state().rows; }
 void printText(std::string_view text, bool lineEnd) {
     auto& s = state();
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t cp = nextCodePoint(text, i);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const char32_t cp = byte >= 0x20 && byte < 0x7F ? (++i, byte) : nextCodePoint(text, i);
         if (s.cursorColumn > detail::kColumns) {
             // Past column 80 the text goes on at column 1 of the next row;
             // past the last row it is dropped.
@@ -132,10 +140,18 @@ void printText(std::string_view text, bool lineEnd) {
             }
             newLine();
         }
-        int code = unicodeToCp437(cp);
+        int code = cp >= 0x20 && cp < 0x7F ? static_cast<int>(cp) : unicodeToCp437(cp);
         if (code < 0) code = '?';
-        drawGlyph(s.cursorRow, s.cursorColumn, code, s.colour);
-        s.cells[s.cursorRow][s.cursorColumn] = {kCp437ToUnicode[code] ? kCp437ToUnicode[code] : U' ', s.colour};
+        const char32_t shown = kCp437ToUnicode[code] ? kCp437ToUnicode[code] : U' ';
+        detail::Cell& cell = s.cells[s.cursorRow][s.cursorColumn];
+        const int tile = Surface::tileOf(8 * (s.cursorColumn - 1), s.cellHeight * (s.cursorRow - 1));
+        // A cell that still shows this character in this colour, its tile
+        // untouched since, needs no drawing: screens that reprint the same
+        // lines on every pass cost almost nothing.
+        if (cell.ch != shown || cell.colour != s.colour || cell.tileWrites != s.surface.tileWrites[tile]) {
+            drawGlyph(s.cursorRow, s.cursorColumn, code, s.colour);
+            cell = {shown, s.colour, s.surface.tileWrites[tile]};
+        }
         ++s.cursorColumn;
     }
     if (lineEnd) newLine();

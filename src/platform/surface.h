@@ -30,6 +30,9 @@ struct Surface {
     // Changed since the last present; the back end clears both when it presents.
     mutable bool dirty = true;
     mutable std::array<bool, kTilesAcross * kTilesDown> dirtyTiles = allTiles();
+    // How often each tile has been written to, ever: text printing uses it to
+    // tell that a cell still shows what was last printed there.
+    std::array<std::uint32_t, kTilesAcross * kTilesDown> tileWrites{};
 
     static bool contains(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
     int at(int x, int y) const { return contains(x, y) ? pixels[y * kScreenWidth + x] : -1; }
@@ -38,13 +41,17 @@ struct Surface {
         pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>(colour & 15);
         markChanged(x, y);
     }
+    static int tileOf(int x, int y) { return (y / kTileSize) * kTilesAcross + x / kTileSize; }
     void markChanged(int x, int y) {
-        dirtyTiles[(y / kTileSize) * kTilesAcross + x / kTileSize] = true;
+        const int t = tileOf(x, y);
+        dirtyTiles[t] = true;
+        ++tileWrites[t];
         dirty = true;
     }
     void clear() {
         pixels.fill(0);
         dirtyTiles = allTiles();
+        for (auto& w : tileWrites) ++w;
         dirty = true;
     }
 
