@@ -28,6 +28,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kTile = Surface::kTileSize;
+// Stands in the key queue where Print Screen was pressed; never a key text.
+const std::string kScreenDumpMark("\0\xFF", 2);
 constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for the next one  // presents compare and send the screen in tiles of 32 × 32
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
@@ -84,11 +86,11 @@ public:
     }
 
     std::string waitKey(const Surface& surface, const PointerImage& pointer) override {
-        while (keys_.empty()) {
+        while (true) {
+            if (std::string k = popKey(); !k.empty()) return k;
             present(surface, pointer);
             pumpEvents(static_cast<int>(kFrameSeconds * 1000));
         }
-        return popKey();
     }
 
     // The mouse as the events seen so far left it; every caller has just
@@ -343,7 +345,9 @@ private:
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_PRINTSCREEN) {
-                    if (!e.key.repeat) saveScreenDump();
+                    // Queued with the keys, so the dump shows the screen once
+                    // every key typed before it has been dealt with.
+                    if (!e.key.repeat) keys_.push_back(kScreenDumpMark);
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     if (!e.key.repeat) toggleFullScreen();
                 } else if (std::string k = keyTextForKeyDown(e.key); !k.empty()) {
@@ -408,6 +412,10 @@ private:
     }
 
     std::string popKey() {
+        while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
+            saveScreenDump();
+            keys_.pop_front();
+        }
         if (keys_.empty()) return "";
         std::string k = std::move(keys_.front());
         keys_.pop_front();
