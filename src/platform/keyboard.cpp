@@ -78,6 +78,8 @@ std::string readLine() {
     }
 }
 
+constexpr std::string_view kRedoFromStart = "Redo from start";
+
 }  // namespace
 
 float readNumber(std::string_view prompt, bool questionMark) {
@@ -93,7 +95,7 @@ float readNumber(std::string_view prompt, bool questionMark) {
         if (const auto value = parseNumber(typed)) {
             if (messageShown) {
                 placeCursor(row + 1, column);
-                printText(std::string(15, ' '));
+                printText(std::string(kRedoFromStart.size(), ' '));
             }
             placeCursor(row, entryColumn + static_cast<int>(typed.size()));
             return *value;
@@ -101,7 +103,7 @@ float readNumber(std::string_view prompt, bool questionMark) {
         placeCursor(row, entryColumn);
         printText(std::string(typed.size(), ' '));
         placeCursor(row + 1, column);
-        printText("Redo from start");
+        printText(kRedoFromStart);
         messageShown = true;
     }
 }

@@ -89,29 +89,23 @@ void newLine() {
 
 }  // namespace
 
-void setGraphicsMode(int rows) {
-    auto& s = state();
-    s.rows = rows > 30 ? 60 : 30;
-    s.cellHeight = kScreenHeight / s.rows;
-    s.surface.clear();
-    clearCells();
-    s.cursorRow = s.cursorColumn = 1;
-    s.colour = 15;
-}
-
-void returnToTextMode() {
-    auto& s = state();
-    s.surface.clear();
-    clearCells();
-    s.cursorRow = s.cursorColumn = 1;
-}
-
 void clearScreen() {
     auto& s = state();
     s.surface.clear();
     clearCells();
     s.cursorRow = s.cursorColumn = 1;
 }
+
+void setGraphicsMode(int rows) {
+    auto& s = state();
+    s.rows = rows > 30 ? 60 : 30;
+    s.cellHeight = kScreenHeight / s.rows;
+    clearScreen();
+    s.colour = 15;
+}
+
+// The window stays until the program ends; leaving graphics mode leaves it blank.
+void returnToTextMode() { clearScreen(); }
 
 void setTextColour(int colour) { state().colour = colour & 15; }
 int textColour() { return state().colour; }

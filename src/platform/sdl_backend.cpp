@@ -59,9 +59,9 @@ public:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
-        scale_ = chooseScale();
-        window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale_,
-                                   kScreenHeight * scale_, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+        const int scale = chooseScale();
+        window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                                   kScreenHeight * scale, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
         frame_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -426,7 +426,6 @@ private:
     SDL_Surface* frame_ = nullptr;          // 640 × 480 in true colour, the tiles before scaling
     SDL_Surface* windowSurface_ = nullptr;  // owned by the window
     SDL_AudioDeviceID audio_ = 0;
-    int scale_ = 1;
     int viewScale_ = 1;
     double pixelRatio_ = 1.0;
     SDL_Rect viewport_{};
