@@ -44,7 +44,10 @@ public:
     // program for the duration, presenting and pumping events meanwhile.
     virtual void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) = 0;
     virtual std::tm localTime() = 0;
-    virtual void setTitle(const std::string& title) = 0;
+    // Shows title (UTF-8) as the window's title. When secondsShown is above 0
+    // the title goes back to "Kestravo" once that long has passed on the back
+    // end's clock, also while the program waits for a key.
+    virtual void setTitle(const std::string& title, double secondsShown) = 0;
     virtual void hideWindow() = 0;
     virtual void showWindow() = 0;
     // Receives one whole print job when the back end captures printing

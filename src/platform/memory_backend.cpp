@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/screen.h"
+#include "platform/window_title.h"
 
 namespace kestravo::platform {
 
@@ -56,6 +57,7 @@ MemoryBackend& MemoryBackend::click(int x, int y, int buttons) {
 
 std::string MemoryBackend::pollKey(int) {
     ++keyReads;
+    restoreTitleWhenDue();
     while (true) {
         if (script_.empty() && refill) refill(*this);
         if (script_.empty()) endProgram(0);
@@ -98,11 +100,21 @@ void MemoryBackend::present(const Surface&, const PointerImage&) { ++presents; }
 void MemoryBackend::tone(double hertz, double seconds, const Surface&, const PointerImage&) {
     tones.push_back({hertz, seconds});
     clockSeconds += seconds;
+    restoreTitleWhenDue();
 }
 
 std::tm MemoryBackend::localTime() { return now; }
 
-void MemoryBackend::setTitle(const std::string& title) { titles.push_back(title); }
+void MemoryBackend::setTitle(const std::string& title, double secondsShown) {
+    titles.push_back(title);
+    titleRestoreAt_ = secondsShown > 0 ? clockSeconds + secondsShown : -1;
+}
+
+void MemoryBackend::restoreTitleWhenDue() {
+    if (titleRestoreAt_ < 0 || clockSeconds < titleRestoreAt_) return;
+    titleRestoreAt_ = -1;
+    titles.emplace_back(kWindowTitle);
+}
 void MemoryBackend::hideWindow() { windowHidden = true; }
 void MemoryBackend::showWindow() { windowHidden = false; }
 

@@ -41,7 +41,7 @@ public:
     // ---- What happened ----
     std::vector<RecordedTone> tones;
     std::vector<std::string> printJobs;
-    std::vector<std::string> titles;
+    std::vector<std::string> titles;  // every title set, in order, the restored "Kestravo" too
     int presents = 0;
     int keyReads = 0;
     double clockSeconds = 0;  // advanced by tones
@@ -62,7 +62,7 @@ public:
     void present(const Surface& surface, const PointerImage& pointer) override;
     void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;
     std::tm localTime() override;
-    void setTitle(const std::string& title) override;
+    void setTitle(const std::string& title, double secondsShown) override;
     void hideWindow() override;
     void showWindow() override;
     bool capturePrintJob(const std::string& bytes) override;
@@ -70,7 +70,10 @@ public:
     MemoryBackend();
 
 private:
+    void restoreTitleWhenDue();
+
     std::deque<ScriptStep> script_;
+    double titleRestoreAt_ = -1;  // clock time the title goes back, or below 0
     MouseReading mouse_;
 };
 

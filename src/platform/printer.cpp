@@ -5,6 +5,7 @@
 #include "platform/platform_state.h"
 #include "platform/printer_destination.h"
 #include "platform/screen.h"
+#include "platform/window_title.h"
 
 namespace kestravo::platform {
 
@@ -43,16 +44,19 @@ void printerText(std::string_view text, bool lineEnd) {
     }
 }
 
-bool endPrintJob() {
+bool endPrintJob(std::string_view jobName) {
     auto& s = state();
     auto& p = s.print;
     const std::string job = std::move(p.bytes);
     p = detail::PrintJob{};
     if (s.backend->capturePrintJob(job)) return true;
-    const std::string failure = deliverPrintJob(printerDestinationFromEnvironment(), job);
-    if (failure.empty()) return true;
-    std::fprintf(stderr, "kestravo: Device fault: %s\n", failure.c_str());
-    s.backend->setTitle("Kestravo \xE2\x80\x94 Device fault: " + failure);
+    const PrinterDestination destination = printerDestinationFromEnvironment();
+    const std::string failure = deliverPrintJob(destination, job);
+    if (failure.empty()) {
+        showOutcome(std::string(jobName) + " printed to " + (destination.isCommand ? "|" : "") + destination.target);
+        return true;
+    }
+    showFailure("Device fault: " + failure);
     beep();
     return false;
 }

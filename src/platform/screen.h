@@ -90,10 +90,11 @@ float randomNumber();    // uniform in [0, 1), the same sequence every run
 // starts a new one.
 void beginPrintJob();
 void printerText(std::string_view text, bool lineEnd = false);
-// Delivers the job. A destination that fails beeps, reports "Device fault"
-// with the reason on standard error and in the window title, and returns
-// false; the program goes on.
-bool endPrintJob();
+// Delivers the job and tells the outcome in the window title ("data sheet
+// printed to kestravo.prn", jobName first). A destination that fails beeps,
+// reports "Device fault" with the reason on standard error and in the window
+// title, and returns false; the program goes on.
+bool endPrintJob(std::string_view jobName = "print job");
 
 // ---- Command interpreter ----
 struct CommandResult {

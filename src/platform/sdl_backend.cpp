@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 
@@ -21,6 +22,7 @@
 #include "platform/png_image.h"
 #include "platform/screen.h"
 #include "platform/sdl_keys.h"
+#include "platform/window_title.h"
 
 namespace kestravo::platform {
 
@@ -67,6 +69,7 @@ public:
         if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
         SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
         findDisplayConnection();
+        showTitle(std::string(kWindowTitle));
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         openAudio();
@@ -155,7 +158,10 @@ public:
         return out;
     }
 
-    void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+    void setTitle(const std::string& title, double secondsShown) override {
+        showTitle(title);
+        titleRestoreAt_ = secondsShown > 0 ? seconds() + secondsShown : -1.0;
+    }
 
     // While another program has the screen it gets the sound device too.
     void hideWindow() override {
@@ -187,6 +193,26 @@ private:
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
         // Leave room for window decorations.
         return std::clamp(std::min(usable.w / kScreenWidth, (usable.h - 48) / kScreenHeight), 1, 8);
+    }
+
+    // SDL writes WM_NAME in the locale's encoding as Latin-1 text, and leaves
+    // _NET_WM_NAME as it was when the conversion fails; on X11 both are
+    // written here as UTF-8, which is what window managers and tools read.
+    void showTitle(const std::string& title) {
+        SDL_SetWindowTitle(window_, title.c_str());
+        if (!xDisplay_) return;
+        const Atom utf8 = XInternAtom(xDisplay_, "UTF8_STRING", False);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(title.data());
+        const int length = static_cast<int>(title.size());
+        for (const Atom property : {XA_WM_NAME, XInternAtom(xDisplay_, "_NET_WM_NAME", False)})
+            XChangeProperty(xDisplay_, xWindow_, property, utf8, 8, PropModeReplace, bytes, length);
+        XFlush(xDisplay_);
+    }
+
+    void restoreTitleWhenDue() {
+        if (titleRestoreAt_ < 0 || seconds() < titleRestoreAt_) return;
+        titleRestoreAt_ = -1.0;
+        showTitle(std::string(kWindowTitle));
     }
 
     void openAudio() {
@@ -316,7 +342,10 @@ private:
     void saveScreenDump() {
         const std::string name = nextScreenDumpName();
         const std::string failure = writePng(surfaceToRgb(platform::surface()), name);
-        if (!failure.empty()) std::fprintf(stderr, "kestravo: screen dump failed: %s\n", failure.c_str());
+        if (failure.empty())
+            showOutcome("screen saved as " + name);
+        else
+            showFailure("screen dump failed: " + failure);
     }
 
     // For start-up measurements: the wall-clock time of the first present.
@@ -385,6 +414,7 @@ private:
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
             xDisplay_ = info.info.x11.display;
+            xWindow_ = info.info.x11.window;
             xFd_ = ConnectionNumber(xDisplay_);
         }
     }
@@ -399,6 +429,7 @@ private:
     }
 
     void pumpEvents(int waitMs) {
+        restoreTitleWhenDue();
         SDL_Event e;
         if (waitMs > 0) {
             if (sleptWithoutInput(waitMs)) return;
@@ -442,6 +473,8 @@ private:
     double tonePhase_ = 0.0;
     bool presentedOnce_ = false;
     Display* xDisplay_ = nullptr;  // the X connection SDL opened, when on X11
+    Window xWindow_ = 0;
+    double titleRestoreAt_ = -1.0;  // when an outcome's title gives way to "Kestravo", or below 0
     int xFd_ = -1;
     double lastFullPump_ = 0.0;
 };

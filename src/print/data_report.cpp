@@ -104,7 +104,7 @@ void printDataReport() {
     newLine();
     printMechanicalSection(d);
     pf::printerText(kFormFeed, true);
-    pf::endPrintJob();
+    pf::endPrintJob("data sheet");
 }
 
 }  // namespace kestravo

@@ -216,7 +216,7 @@ void printFaxForm() {
     printContactBox();
     printItems(design());
     pf::printerText("\f", true);
-    pf::endPrintJob();
+    pf::endPrintJob("fax form");
 }
 
 }  // namespace kestravo

@@ -11,6 +11,7 @@
 #include "platform/memory_backend.h"
 #include "platform/printer_destination.h"
 #include "platform/screen.h"
+#include "platform/window_title.h"
 
 namespace pf = kestravo::platform;
 namespace fs = std::filesystem;
@@ -128,7 +129,8 @@ TEST_F(Printer, FailingDestinationBeepsReportsDeviceFaultAndTheProgramGoesOn) {
         EXPECT_NE(err.find("Device fault"), std::string::npos) << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         ASSERT_EQ(mem->titles.size(), 1u);
-        EXPECT_NE(mem->titles[0].find("Device fault"), std::string::npos);
+        EXPECT_EQ(mem->titles[0].rfind("Kestravo \u2014 Device fault: ", 0), 0u) << mem->titles[0];
+        EXPECT_NE(mem->titles[0].find(c.reason), std::string::npos) << mem->titles[0];
         ASSERT_EQ(mem->tones.size(), 1u);
         EXPECT_EQ(mem->tones[0].hertz, 800);
     }
@@ -139,6 +141,50 @@ TEST_F(Printer, FailingDestinationBeepsReportsDeviceFaultAndTheProgramGoesOn) {
     pf::printerText("next", true);
     EXPECT_TRUE(pf::endPrintJob());
     EXPECT_EQ(readFile(file), "next\r\n");
+}
+
+TEST_F(Printer, PrintedJobIsToldInTheTitleForAFewSecondsThenTheTitleIsKestravoAgain) {
+    mem->capturePrinting = false;
+    struct Case {
+        std::string setting, told;
+    };
+    const fs::path file = dir / "sheets.prn";
+    const Case cases[] = {
+        {file.string(), "Kestravo \u2014 data sheet printed to " + file.string()},
+        {"|cat >/dev/null", "Kestravo \u2014 data sheet printed to |cat >/dev/null"},
+    };
+    for (const Case& c : cases) {
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->titles.clear();
+        ::testing::internal::CaptureStderr();
+        pf::beginPrintJob();
+        pf::printerText("sheet", true);
+        EXPECT_TRUE(pf::endPrintJob("data sheet"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // success is not an error
+        EXPECT_EQ(mem->titles, std::vector<std::string>{c.told});
+        // Still told just before the time is up, gone once it is.
+        pf::tone(20000, static_cast<float>((pf::kOutcomeSeconds - 0.1) * 18.2));
+        EXPECT_EQ(mem->titles.size(), 1u);
+        pf::tone(20000, 0.1f * 18.2f * 2);
+        EXPECT_EQ(mem->titles, (std::vector<std::string>{c.told, "Kestravo"}));
+        pf::tone(20000, 100);
+        EXPECT_EQ(mem->titles.size(), 2u);
+    }
+}
+
+TEST(WindowTitle, ALaterOutcomeReplacesTheEarlierAndHasItsOwnFewSeconds) {
+    auto& mem = pf::installMemoryBackend();
+    pf::showOutcome("screen saved as kestravo-screen-004.png");
+    pf::tone(20000, static_cast<float>(pf::kOutcomeSeconds * 18.2 * 0.75));
+    ::testing::internal::CaptureStderr();
+    pf::showFailure("Device fault: No space left on device");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kestravo: Device fault: No space left on device\n");
+    pf::tone(20000, static_cast<float>(pf::kOutcomeSeconds * 18.2 * 0.75));
+    const std::vector<std::string> told = {"Kestravo \u2014 screen saved as kestravo-screen-004.png",
+                                           "Kestravo \u2014 Device fault: No space left on device"};
+    EXPECT_EQ(mem.titles, told);
+    pf::tone(20000, static_cast<float>(pf::kOutcomeSeconds * 18.2 * 0.5));
+    EXPECT_EQ(mem.titles.back(), "Kestravo");
 }
 
 TEST(PrinterDestinations, SettingChoosesFileOrCommand) {
