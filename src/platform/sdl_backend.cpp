@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "platform/png_image.h"
 #include "platform/screen.h"
 #include "platform/sdl_keys.h"
+#include "platform/tile_tracker.h"
 #include "platform/window_title.h"
 
 namespace kestravo::platform {
@@ -35,14 +35,6 @@ const std::string kScreenDumpMark("\0\xFF", 2);
 constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for the next one  // presents compare and send the screen in tiles of 32 × 32
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
-
-// The pointer: 'X' black outline, 'o' white body, anything else transparent.
-constexpr std::array<const char*, 16> kArrow = {
-    "X          ", "XX         ", "XoX        ", "XooX       ", "XoooX      ", "XooooX     ",
-    "XoooooX    ", "XooooooX   ", "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
-    "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "     XXX   ",
-};
-constexpr int kArrowWidth = 11;
 
 int scaleSetting() {
     if (const char* v = std::getenv("KESTRAVO_SCALE")) {
@@ -118,18 +110,14 @@ public:
     // with the pointer over it is compared tile by tile with what the window
     // shows, and only the tiles that differ are scaled and sent.
     void present(const Surface& surface, const PointerImage& pointer) override {
-        const bool pointerShown = pointer.visible && SDL_GetMouseFocus() == window_;
-        const bool pointerChanged =
-            pointerShown != lastPointerShown_ || (pointerShown && (pointer.x != lastPointerX_ || pointer.y != lastPointerY_));
-        if (!surface.dirty && !pointerChanged && !exposed_) return;
+        PointerImage shown = pointer;
+        shown.visible = pointer.visible && SDL_GetMouseFocus() == window_;
+        if (!tiles_.hasChanges(surface, shown) && !exposed_) return;
         const double now = seconds();
         if (now - lastPresent_ < kFrameSeconds) return;
-        sendChangedTiles(surface, pointerShown, pointer.x, pointer.y);
-        surface.dirty = false;
-        surface.dirtyTiles.fill(false);
-        lastPointerShown_ = pointerShown;
-        lastPointerX_ = pointer.x;
-        lastPointerY_ = pointer.y;
+        tiles_.markDrawn(surface);
+        tiles_.markPointer(shown);
+        sendChangedTiles(surface);
         lastPresent_ = now;
         if (!presentedOnce_) reportFirstPresent();
         presentedOnce_ = true;
@@ -257,25 +245,11 @@ private:
         mouse_.y = static_cast<int>(std::floor((py - viewport_.y) / viewScale_));
     }
 
-    // Lays the pointer over one tile's pixels (palette 0 outline, 15 body).
-    static void drawPointerInTile(std::uint8_t* tile, int tx, int ty, int x0, int y0) {
-        for (int r = 0; r < static_cast<int>(kArrow.size()); ++r)
-            for (int c = 0; kArrow[r][c]; ++c) {
-                const char p = kArrow[r][c];
-                const int x = x0 + c - tx * kTile, y = y0 + r - ty * kTile;
-                if ((p != 'X' && p != 'o') || x < 0 || y < 0 || x >= kTile || y >= kTile) continue;
-                tile[y * kTile + x] = p == 'X' ? 0 : 15;
-            }
-    }
-
-    static bool pointerTouches(int tx, int ty, int x0, int y0) {
-        return x0 <= (tx + 1) * kTile - 1 && x0 + kArrowWidth > tx * kTile && y0 <= (ty + 1) * kTile - 1 &&
-               y0 + static_cast<int>(kArrow.size()) > ty * kTile;
-    }
-
     // Puts one tile, scaled, into the window's frame buffer: written
     // directly when it has 32-bit pixels, else converted through frame_.
-    SDL_Rect drawTile(const std::uint8_t* tile, int tx, int ty, std::uint32_t* frame, int pitch) {
+    SDL_Rect drawTile(int t, std::uint32_t* frame, int pitch) {
+        const int tx = t % Surface::kTilesAcross, ty = t / Surface::kTilesAcross;
+        const std::uint8_t* tile = &tiles_.shown()[ty * kTile * kScreenWidth + tx * kTile];
         const SDL_Rect dst{viewport_.x + tx * kTile * viewScale_, viewport_.y + ty * kTile * viewScale_,
                            kTile * viewScale_, kTile * viewScale_};
         if (windowSurface_->format->BytesPerPixel == 4) {
@@ -286,7 +260,7 @@ private:
             auto* base = static_cast<std::uint8_t*>(windowSurface_->pixels);
             for (int y = 0; y < kTile * viewScale_; ++y) {
                 auto* out = reinterpret_cast<std::uint32_t*>(base + (dst.y + y) * windowSurface_->pitch) + dst.x;
-                const std::uint8_t* in = &tile[(y / viewScale_) * kTile];
+                const std::uint8_t* in = &tile[(y / viewScale_) * kScreenWidth];
                 for (int x = 0; x < kTile * viewScale_; ++x) out[x] = mapped[in[x / viewScale_] & 15];
             }
             SDL_UnlockSurface(windowSurface_);
@@ -294,7 +268,7 @@ private:
         }
         for (int y = 0; y < kTile; ++y) {
             std::uint32_t* out = &frame[(ty * kTile + y) * pitch + tx * kTile];
-            for (int x = 0; x < kTile; ++x) out[x] = 0xFF000000u | kPalette[tile[y * kTile + x] & 15];
+            for (int x = 0; x < kTile; ++x) out[x] = 0xFF000000u | kPalette[tile[y * kScreenWidth + x] & 15];
         }
         SDL_Rect src{tx * kTile, ty * kTile, kTile, kTile};
         SDL_Rect to = dst;
@@ -303,35 +277,19 @@ private:
     }
 
     // Sends the tiles whose pixels, with the pointer over them, differ from
-    // what the window shows. Only tiles drawn into since the last present,
-    // and those under the old and the new pointer, can differ.
-    void sendChangedTiles(const Surface& surface, bool pointerShown, int px, int py) {
+    // what the window shows; everything after the window lost its picture.
+    void sendChangedTiles(const Surface& surface) {
         if (!windowSurface_) updateViewport();
         if (!windowSurface_) return;
         const bool everything = exposed_;
-        if (everything) SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
+        if (everything) {
+            SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
+            tiles_.markWindowLost();
+        }
         std::vector<SDL_Rect> rects;
         auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
         const int pitch = frame_->pitch / 4;
-        std::array<std::uint8_t, kTile * kTile> tile{};
-        for (int ty = 0; ty < Surface::kTilesDown; ++ty)
-            for (int tx = 0; tx < Surface::kTilesAcross; ++tx) {
-                const bool underPointer = pointerShown && pointerTouches(tx, ty, px, py);
-                const bool underOldPointer = lastPointerShown_ && pointerTouches(tx, ty, lastPointerX_, lastPointerY_);
-                if (!everything && !surface.dirtyTiles[ty * Surface::kTilesAcross + tx] && !underPointer &&
-                    !underOldPointer)
-                    continue;
-                for (int y = 0; y < kTile; ++y)
-                    std::memcpy(&tile[y * kTile], &surface.pixels[(ty * kTile + y) * kScreenWidth + tx * kTile], kTile);
-                if (underPointer) drawPointerInTile(tile.data(), tx, ty, px, py);
-                bool same = !everything;
-                for (int y = 0; same && y < kTile; ++y)
-                    same = std::memcmp(&tile[y * kTile], &shown_[(ty * kTile + y) * kScreenWidth + tx * kTile], kTile) == 0;
-                if (same) continue;
-                for (int y = 0; y < kTile; ++y)
-                    std::memcpy(&shown_[(ty * kTile + y) * kScreenWidth + tx * kTile], &tile[y * kTile], kTile);
-                rects.push_back(drawTile(tile.data(), tx, ty, frame, pitch));
-            }
+        for (int t : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(t, frame, pitch));
         exposed_ = false;
         if (everything)
             SDL_UpdateWindowSurface(window_);
@@ -464,10 +422,8 @@ private:
     std::deque<std::string> keys_;
     MouseReading mouse_;
     int heldButtons_ = 0, latchedButtons_ = 0;
-    std::array<std::uint8_t, kScreenWidth * kScreenHeight> shown_{};  // what the window shows
+    TileTracker tiles_;
     bool exposed_ = true;
-    bool lastPointerShown_ = false;
-    int lastPointerX_ = -1, lastPointerY_ = -1;
     double lastPresent_ = -1.0;
     double holdUntil_ = 0.0;
     double tonePhase_ = 0.0;

@@ -1,0 +1,89 @@
+#include "platform/tile_tracker.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kestravo::platform {
+
+namespace {
+
+constexpr int kTile = TileTracker::kTileSize;
+
+// The pointer, tip at its position: 'X' outline in palette 0, 'o' body in
+// 15, anything else transparent.
+constexpr std::array<const char*, 16> kArrow = {
+    "X          ", "XX         ", "XoX        ", "XooX       ", "XoooX      ", "XooooX     ",
+    "XoooooX    ", "XooooooX   ", "XoooooooX  ", "XooooooooX ", "XoooooXXXXX", "XooXooX    ",
+    "XoX XooX   ", "XX  XooX   ", "X    XooX  ", "     XXX   ",
+};
+constexpr int kArrowWidth = 11;
+constexpr int kArrowHeight = static_cast<int>(kArrow.size());
+
+bool samePointer(const PointerImage& a, const PointerImage& b) {
+    return a.visible == b.visible && (!a.visible || (a.x == b.x && a.y == b.y));
+}
+
+}  // namespace
+
+void TileTracker::markDrawn(const Surface& surface) {
+    for (std::size_t t = 0; t < marked_.size(); ++t) marked_[t] = marked_[t] || surface.dirtyTiles[t];
+    surface.dirtyTiles.fill(false);
+    surface.dirty = false;
+}
+
+void TileTracker::markPointer(const PointerImage& pointer) {
+    markTilesUnder(shownPointer_);
+    markTilesUnder(pointer);
+    pointer_ = pointer;
+}
+
+void TileTracker::markWindowLost() { windowLost_ = true; }
+
+bool TileTracker::hasChanges(const Surface& surface, const PointerImage& pointer) const {
+    return surface.dirty || windowLost_ || !samePointer(pointer, shownPointer_) ||
+           std::find(marked_.begin(), marked_.end(), true) != marked_.end();
+}
+
+std::vector<int> TileTracker::takeTilesToSend(const Surface& surface) {
+    std::vector<int> send;
+    std::array<std::uint8_t, kTile * kTile> tile{};
+    for (int t = 0; t < kTilesAcross * kTilesDown; ++t) {
+        if (!windowLost_ && !marked_[t]) continue;
+        composeTile(surface, t, tile.data());
+        std::uint8_t* shownRow = &shown_[(t / kTilesAcross) * kTile * kScreenWidth + (t % kTilesAcross) * kTile];
+        bool same = !windowLost_;
+        for (int y = 0; same && y < kTile; ++y) same = std::memcmp(&tile[y * kTile], shownRow + y * kScreenWidth, kTile) == 0;
+        if (same) continue;
+        for (int y = 0; y < kTile; ++y) std::memcpy(shownRow + y * kScreenWidth, &tile[y * kTile], kTile);
+        send.push_back(t);
+    }
+    marked_.fill(false);
+    windowLost_ = false;
+    shownPointer_ = pointer_;
+    return send;
+}
+
+void TileTracker::markTilesUnder(const PointerImage& pointer) {
+    if (!pointer.visible) return;
+    const int x1 = std::max(pointer.x, 0), y1 = std::max(pointer.y, 0);
+    const int x2 = std::min(pointer.x + kArrowWidth - 1, kScreenWidth - 1);
+    const int y2 = std::min(pointer.y + kArrowHeight - 1, kScreenHeight - 1);
+    for (int ty = y1 / kTile; ty <= y2 / kTile && x1 <= x2; ++ty)
+        for (int tx = x1 / kTile; tx <= x2 / kTile; ++tx) marked_[ty * kTilesAcross + tx] = true;
+}
+
+// One tile of the surface, with the pointer over it, into out (kTile × kTile).
+void TileTracker::composeTile(const Surface& surface, int t, std::uint8_t* out) const {
+    const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+    for (int y = 0; y < kTile; ++y) std::memcpy(&out[y * kTile], &surface.pixels[(y0 + y) * kScreenWidth + x0], kTile);
+    if (!pointer_.visible) return;
+    for (int r = 0; r < kArrowHeight; ++r)
+        for (int c = 0; c < kArrowWidth; ++c) {
+            const char p = kArrow[r][c];
+            const int x = pointer_.x + c - x0, y = pointer_.y + r - y0;
+            if ((p != 'X' && p != 'o') || x < 0 || y < 0 || x >= kTile || y >= kTile) continue;
+            out[y * kTile + x] = p == 'X' ? 0 : 15;
+        }
+}
+
+}  // namespace kestravo::platform

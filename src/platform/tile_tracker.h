@@ -1,0 +1,55 @@
+// Which 32 × 32 tiles a present sends to a window. The tracker keeps the
+// picture the window shows (the surface with the pointer over it, as last
+// sent), the tiles that may have changed since (drawn into, under the old
+// or the new pointer, or all of them when the window lost its picture), and
+// compares the marked tiles with what is shown, so only tiles that differ
+// are sent. It knows no window system: each back end sends the tiles its way.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/surface.h"
+
+namespace kestravo::platform {
+
+class TileTracker {
+public:
+    static constexpr int kTileSize = Surface::kTileSize;
+    static constexpr int kTilesAcross = Surface::kTilesAcross;
+    static constexpr int kTilesDown = Surface::kTilesDown;
+    using Picture = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+    // Takes over the surface's record of the tiles drawn into since the last
+    // call, and clears that record.
+    void markDrawn(const Surface& surface);
+    // The pointer as the next present shows it (not visible: none). Marks
+    // the tiles under it and under the pointer the window shows.
+    void markPointer(const PointerImage& pointer);
+    // The window lost its picture (first shown, exposed, resized): every
+    // tile is sent at the next take, whatever it shows.
+    void markWindowLost();
+    // Whether a present may change the window: something drawn or marked,
+    // the pointer shown, hidden or moved, or the picture lost.
+    bool hasChanges(const Surface& surface, const PointerImage& pointer) const;
+    // The marked tiles whose picture (the surface with the pointer over it)
+    // differs from what the window shows, as tile indices row by row
+    // (Surface::tileOf). They are recorded as shown and every mark is cleared.
+    std::vector<int> takeTilesToSend(const Surface& surface);
+    // What the window shows once the taken tiles are sent: palette indices.
+    const Picture& shown() const { return shown_; }
+
+private:
+    void markTilesUnder(const PointerImage& pointer);
+    void composeTile(const Surface& surface, int tile, std::uint8_t* out) const;
+
+    std::array<bool, kTilesAcross * kTilesDown> marked_{};
+    bool windowLost_ = true;
+    PointerImage pointer_{};       // drawn at the next take
+    PointerImage shownPointer_{};  // the one the window shows
+    Picture shown_{};
+};
+
+}  // namespace kestravo::platform
