@@ -43,6 +43,13 @@ public:
     // Sounds a square wave (or nothing, for 20000 Hz and above) and holds the
     // program for the duration, presenting and pumping events meanwhile.
     virtual void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) = 0;
+    // Called in short steps while a printer or a file keeps a job waiting:
+    // presents if needed and handles window events, keeping keys queued.
+    // May end the program (window closed), which undoes the unfinished job.
+    virtual void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) {
+        (void)surface;
+        (void)pointer;
+    }
     virtual std::tm localTime() = 0;
     // Shows title (UTF-8) as the window's title. When secondsShown is above 0
     // the title goes back to "Kestravo" once that long has passed on the back

@@ -103,6 +103,11 @@ void MemoryBackend::tone(double hertz, double seconds, const Surface&, const Poi
     restoreTitleWhenDue();
 }
 
+void MemoryBackend::whileDeviceWaits(const Surface&, const PointerImage&) {
+    ++deviceWaits;
+    if (onDeviceWait) onDeviceWait(*this);
+}
+
 std::tm MemoryBackend::localTime() { return now; }
 
 void MemoryBackend::setTitle(const std::string& title, double secondsShown) {

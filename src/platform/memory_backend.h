@@ -51,6 +51,9 @@ public:
     // add steps (a generator that looks at the screen, as a monkey test does).
     std::function<void(MemoryBackend&)> refill;
     std::tm now{};                // the local time the clock reports
+    int deviceWaits = 0;          // steps a device kept a print job waiting
+    // Called at each of those steps (a test may close the window there).
+    std::function<void(MemoryBackend&)> onDeviceWait;
     std::size_t stepsLeft() const { return script_.size(); }
 
     // ---- Backend ----
@@ -61,6 +64,7 @@ public:
     void warpMouse(int x, int y) override;
     void present(const Surface& surface, const PointerImage& pointer) override;
     void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;
+    void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
     std::tm localTime() override;
     void setTitle(const std::string& title, double secondsShown) override;
     void hideWindow() override;

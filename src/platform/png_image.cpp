@@ -1,11 +1,7 @@
 #include "platform/png_image.h"
 
 #include <png.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace kestravo::platform {
 
@@ -29,27 +25,35 @@ namespace {
 // How a PNG's header is set up, once libpng's structures exist.
 using HeaderWriter = void (*)(png_structp, png_infop, int width, int height);
 
-// Writes rows of `rowBytes` bytes each (a byte per sample; libpng packs
-// smaller depths). Returns "" on success, or the reason it failed.
-std::string writeRows(const std::string& path, int width, int height, const std::uint8_t* rows,
-                      std::size_t rowBytes, HeaderWriter header) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return path + ": " + std::strerror(errno);
+// Encodes rows of `rowBytes` bytes each (a byte per sample; libpng packs
+// smaller depths) as a PNG file's bytes; "" if libpng failed.
+std::string encodeRows(int width, int height, const std::uint8_t* rows, std::size_t rowBytes, HeaderWriter header) {
+    std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return path + ": could not encode the image";
+        return "";
     }
-    png_init_io(png, f);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
     header(png, info, width, height);
     png_write_info(png, info);
     png_set_packing(png);
     for (int y = 0; y < height; ++y) png_write_row(png, const_cast<png_bytep>(rows + static_cast<std::size_t>(y) * rowBytes));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0 ? "" : path + ": " + std::strerror(errno);
+    return out;
+}
+
+// Saves the encoded bytes whole or not at all.
+std::string savePng(const std::string& bytes, const std::string& path) {
+    if (bytes.empty()) return path + ": could not encode the image";
+    return saveWholeFile(path, bytes, DeviceWait{});
 }
 
 void rgbHeader(png_structp png, png_infop info, int width, int height) {
@@ -77,13 +81,21 @@ int paletteIndexOf(const std::uint8_t* rgb) {
 
 }  // namespace
 
-std::string writePng(const RgbImage& img, const std::string& path) {
-    return writeRows(path, img.width, img.height, img.rgb.data(), static_cast<std::size_t>(img.width) * 3, rgbHeader);
+std::string encodePng(const RgbImage& img) {
+    return encodeRows(img.width, img.height, img.rgb.data(), static_cast<std::size_t>(img.width) * 3, rgbHeader);
 }
 
+std::string writePng(const RgbImage& img, const std::string& path) { return savePng(encodePng(img), path); }
+
 std::string writePalettePng(const PaletteImage& img, const std::string& path) {
-    return writeRows(path, img.width, img.height, img.indices.data(), static_cast<std::size_t>(img.width),
-                     paletteHeader);
+    return savePng(encodeRows(img.width, img.height, img.indices.data(), static_cast<std::size_t>(img.width), paletteHeader),
+                   path);
+}
+
+NumberedFile saveScreenDump(const Surface& surface, const DeviceWait& wait) {
+    const std::string bytes = encodePng(surfaceToRgb(surface));
+    if (bytes.empty()) return {"", "could not encode the image"};
+    return saveNumberedFile("", "kestravo-screen-", ".png", bytes, wait);
 }
 
 std::optional<RgbImage> readPng(const std::string& path) {
@@ -110,15 +122,6 @@ std::optional<PaletteImage> readPalettePng(const std::string& path) {
         out.indices[i] = static_cast<std::uint8_t>(index);
     }
     return out;
-}
-
-std::string nextScreenDumpName() {
-    for (int n = 1; n < 1000; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, "kestravo-screen-%03d.png", n);
-        if (access(name, F_OK) != 0) return name;
-    }
-    return "kestravo-screen-999.png";
 }
 
 }  // namespace kestravo::platform

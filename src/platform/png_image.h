@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/job_delivery.h"
 #include "platform/surface.h"
 
 namespace kestravo::platform {
@@ -24,16 +25,19 @@ struct PaletteImage {
 
 RgbImage surfaceToRgb(const Surface& surface);
 PaletteImage surfaceToPalette(const Surface& surface);
-// Returns "" on success, or the reason it failed.
+// The PNG file's bytes ("" if libpng failed).
+std::string encodePng(const RgbImage& image);
+// Saves the file whole or not at all; returns "" on success, or the reason.
 std::string writePng(const RgbImage& image, const std::string& path);
 std::optional<RgbImage> readPng(const std::string& path);
-// A 4-bit palette PNG with kPalette as its palette. Returns "" on success, or
-// the reason it failed.
+// A 4-bit palette PNG with kPalette as its palette, saved whole or not at
+// all. Returns "" on success, or the reason it failed.
 std::string writePalettePng(const PaletteImage& image, const std::string& path);
 // Any PNG whose every pixel is one of kPalette's colours; nothing when the
 // file cannot be read or holds another colour.
 std::optional<PaletteImage> readPalettePng(const std::string& path);
-// The first free kestravo-screen-NNN.png in the working directory.
-std::string nextScreenDumpName();
+// Saves the surface as the next new kestravo-screen-NNN.png in the working
+// directory, never over an existing file.
+NumberedFile saveScreenDump(const Surface& surface, const DeviceWait& wait);
 
 }  // namespace kestravo::platform

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "platform/code_page_437.h"
+#include "platform/job_delivery.h"
 #include "platform/platform_state.h"
 #include "platform/printer_destination.h"
 #include "platform/screen.h"
@@ -12,6 +13,8 @@ namespace kestravo::platform {
 using detail::state;
 
 constexpr int kPrinterColumns = 80;
+constexpr double kDeviceTimeLimit = 10.0;  // seconds a device may keep a job waiting
+double deviceTimeLimit = kDeviceTimeLimit;
 constexpr const char* kLineEnd = "\r\n";
 
 void beginPrintJob() {
@@ -44,6 +47,12 @@ void printerText(std::string_view text, bool lineEnd) {
     }
 }
 
+void setDeviceTimeLimit(double seconds) { deviceTimeLimit = seconds; }
+
+DeviceWait windowDeviceWait() {
+    return {deviceTimeLimit, [] { state().backend->whileDeviceWaits(state().surface, detail::pointerImage()); }};
+}
+
 bool endPrintJob(std::string_view jobName) {
     auto& s = state();
     auto& p = s.print;
@@ -51,12 +60,12 @@ bool endPrintJob(std::string_view jobName) {
     p = detail::PrintJob{};
     if (s.backend->capturePrintJob(job)) return true;
     const PrinterDestination destination = printerDestinationFromEnvironment();
-    const std::string failure = deliverPrintJob(destination, job);
+    const std::string failure = deliverPrintJob(destination, job, windowDeviceWait());
     if (failure.empty()) {
         showOutcome(std::string(jobName) + " printed to " + (destination.isCommand ? "|" : "") + destination.target);
         return true;
     }
-    showFailure("Device fault: " + failure);
+    showFailure(deviceMessage(failure));
     beep();
     return false;
 }

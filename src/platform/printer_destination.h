@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/job_delivery.h"
+
 namespace kestravo::platform {
 
 struct PrinterDestination {
@@ -16,7 +18,8 @@ struct PrinterDestination {
 PrinterDestination printerDestinationFrom(const char* setting);
 PrinterDestination printerDestinationFromEnvironment();
 
-// Writes one whole job; returns "" on success, or the reason it failed.
-std::string deliverPrintJob(const PrinterDestination& destination, const std::string& bytes);
+// Writes one whole job or nothing; returns "" on success, or the reason it
+// failed.
+std::string deliverPrintJob(const PrinterDestination& destination, const std::string& bytes, const DeviceWait& wait);
 
 }  // namespace kestravo::platform

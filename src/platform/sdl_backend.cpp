@@ -139,6 +139,13 @@ public:
         }
     }
 
+    // A device keeps a job waiting: the window repaints and a close is
+    // obeyed; keys stay queued for afterwards.
+    void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override {
+        pumpEvents(0);
+        present(surface, pointer);
+    }
+
     std::tm localTime() override {
         const std::time_t t = std::time(nullptr);
         std::tm out{};
@@ -298,12 +305,11 @@ private:
     }
 
     void saveScreenDump() {
-        const std::string name = nextScreenDumpName();
-        const std::string failure = writePng(surfaceToRgb(platform::surface()), name);
-        if (failure.empty())
-            showOutcome("screen saved as " + name);
+        const NumberedFile dump = platform::saveScreenDump(platform::surface(), windowDeviceWait());
+        if (dump.failure.empty())
+            showOutcome("screen saved as " + dump.path);
         else
-            showFailure("screen dump failed: " + failure);
+            showFailure("screen dump failed: " + dump.failure);
     }
 
     // For start-up measurements: the wall-clock time of the first present.

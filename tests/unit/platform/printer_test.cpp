@@ -1,7 +1,10 @@
 // The printer: 80-column lines, CR LF line ends, code page 437 bytes, and
 // the destinations with their failure path.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +119,7 @@ TEST_F(Printer, FailingDestinationBeepsReportsDeviceFaultAndTheProgramGoesOn) {
     const Case cases[] = {
         {(dir / "no-such-dir" / "out.prn").string(), "No such file or directory"},
         {"|exit 3", "exited with status 3"},
+        {"|head -c 3 >/dev/null", "the spooler took 3 of 6 bytes"},
     };
     for (const Case& c : cases) {
         setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
@@ -185,6 +189,37 @@ TEST(WindowTitle, ALaterOutcomeReplacesTheEarlierAndHasItsOwnFewSeconds) {
     EXPECT_EQ(mem.titles, told);
     pf::tone(20000, static_cast<float>(pf::kOutcomeSeconds * 18.2 * 0.5));
     EXPECT_EQ(mem.titles.back(), "Kestravo");
+}
+
+TEST_F(Printer, APrinterThatNeverGetsReadyIsADeviceTimeoutAndTheWindowStaysAlive) {
+    mem->capturePrinting = false;
+    const fs::path fifo = dir / "lp0";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    setenv("KESTRAVO_PRINTER", fifo.c_str(), 1);
+    pf::setDeviceTimeLimit(0.2);
+    ::testing::internal::CaptureStderr();
+    pf::beginPrintJob();
+    pf::printerText("waiting", true);
+    EXPECT_FALSE(pf::endPrintJob());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    pf::setDeviceTimeLimit(10);
+    EXPECT_NE(err.find("Device timeout: " + fifo.string()), std::string::npos) << err;
+    ASSERT_EQ(mem->titles.size(), 1u);
+    EXPECT_NE(mem->titles[0].find("Device timeout"), std::string::npos);
+    EXPECT_GE(mem->deviceWaits, 5);
+}
+
+TEST_F(Printer, ClosingTheWindowWhileASpoolerDawdlesEndsTheProgram) {
+    mem->capturePrinting = false;
+    setenv("KESTRAVO_PRINTER", "|sleep 30", 1);
+    mem->onDeviceWait = [](pf::MemoryBackend& m) {
+        if (m.deviceWaits == 3) pf::endProgram(0);
+    };
+    const auto start = std::chrono::steady_clock::now();
+    pf::beginPrintJob();
+    pf::printerText("never", true);
+    EXPECT_THROW(pf::endPrintJob(), pf::ProgramEnd);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
 }
 
 TEST(PrinterDestinations, SettingChoosesFileOrCommand) {
