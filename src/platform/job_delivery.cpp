@@ -25,6 +25,7 @@ namespace kestravo::platform {
 namespace {
 
 constexpr int kStepMs = 16;                // one wait step: about a frame
+constexpr double kStatusWaitSeconds = 1.0;  // for the status of a command that dropped a job
 constexpr long kMostNumberedFiles = 9999999;  // numbers tried before giving up
 
 using Clock = std::chrono::steady_clock;
@@ -399,7 +400,11 @@ std::string pipeJob(const std::string& command, std::string_view bytes, const De
     const std::size_t taken = out.written - std::min(unread, out.written);
     spooler.closeInput();
     if (taken < bytes.size()) {
-        // The job is lost either way; a command still running is ended.
+        // The job is lost either way. A command that has stopped reading
+        // gets a moment to end, for its status; if it runs on it is ended.
+        const DeviceWait moment{std::min(kStatusWaitSeconds, wait.limitSeconds), wait.meanwhile};
+        const Deadline statusDeadline(moment);
+        while (!spooler.ended() && !statusDeadline.passed()) spooler.sleepStep(statusDeadline);
         const std::string status = spooler.ended() ? statusFailure(spooler.status()) : "";
         return located(command, tookOnly(taken, bytes.size()) + (status.empty() ? "" : ", then " + status));
     }
