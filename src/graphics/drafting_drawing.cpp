@@ -135,6 +135,8 @@ void showDraftingDrawing() {
     pf::hidePointer();
     design().drawingMode = 1;
     pf::clearScreen();
+    // Print Screen prints the sheet from here until the screen is cleared.
+    pf::recordScreenForPrinting();
     pf::setTextColour(kSheetColour);
 
     // In drawing mode the picture stands at (506, 240) in white and grey.

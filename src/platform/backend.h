@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/page_description.h"
 #include "platform/surface.h"
 
 namespace kestravo::platform {
@@ -60,6 +61,13 @@ public:
     // Receives one whole print job when the back end captures printing
     // itself; returns false to have the job sent to the printer destination.
     virtual bool capturePrintJob(const std::string& bytes) = 0;
+    // Receives a job's or a printed screen's page description when the back
+    // end makes the document itself (or records it, in tests); returns false
+    // to have it rendered as PDF and sent to the printer destination.
+    virtual bool capturePrintDocument(const PrintDocument& document) {
+        (void)document;
+        return false;
+    }
 };
 
 }  // namespace kestravo::platform

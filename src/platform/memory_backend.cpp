@@ -129,6 +129,12 @@ bool MemoryBackend::capturePrintJob(const std::string& bytes) {
     return true;
 }
 
+bool MemoryBackend::capturePrintDocument(const PrintDocument& document) {
+    if (!capturePrinting) return false;
+    printDocuments.push_back(document);
+    return true;
+}
+
 MemoryBackend& installMemoryBackend() {
     auto b = std::make_unique<MemoryBackend>();
     MemoryBackend& ref = *b;

@@ -41,6 +41,7 @@ public:
     // ---- What happened ----
     std::vector<RecordedTone> tones;
     std::vector<std::string> printJobs;
+    std::vector<PrintDocument> printDocuments;  // printed screens, while capturing
     std::vector<std::string> titles;  // every title set, in order, the restored "Kestravo" too
     int presents = 0;
     int keyReads = 0;
@@ -70,6 +71,7 @@ public:
     void hideWindow() override;
     void showWindow() override;
     bool capturePrintJob(const std::string& bytes) override;
+    bool capturePrintDocument(const PrintDocument& document) override;
 
     MemoryBackend();
 

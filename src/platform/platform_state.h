@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/screen_recording.h"
 #include "platform/surface.h"
 
 namespace kestravo::platform::detail {
@@ -44,6 +45,7 @@ struct State {
     std::array<std::array<Cell, kColumns + 1>, kMaxRows + 1> cells{};
     MouseDriver mouse;
     PrintJob print;
+    ScreenRecording recording;  // while a printable screen is shown
     std::mt19937 random{1};
     std::string interpreter = "/bin/sh";
 };

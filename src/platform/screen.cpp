@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/code_page_437.h"
 #include "platform/font.h"
@@ -91,6 +92,7 @@ void newLine() {
 
 void clearScreen() {
     auto& s = state();
+    s.recording.stop();
     s.surface.clear();
     clearCells();
     s.cursorRow = s.cursorColumn = 1;
@@ -168,17 +170,61 @@ int cellColour(int row, int column) {
     return s.cells[row][column].colour;
 }
 
-void line(int x1, int y1, int x2, int y2, int colour) { drawLine(state().surface, x1, y1, x2, y2, colour); }
-void box(int x1, int y1, int x2, int y2, int colour) { drawBox(state().surface, x1, y1, x2, y2, colour); }
-void filledBox(int x1, int y1, int x2, int y2, int colour) { fillBox(state().surface, x1, y1, x2, y2, colour); }
+namespace {
+
+void record(const RecordedShape& shape) {
+    auto& r = state().recording;
+    if (r.active) r.shapes.push_back(shape);
+}
+
+// Marks the pixels a fill changed, by comparing the surface before and after.
+template <typename Paint>
+void recordPainted(Paint paint) {
+    auto& s = state();
+    if (!s.recording.active) {
+        paint();
+        return;
+    }
+    const std::vector<std::uint8_t> before(s.surface.pixels.begin(), s.surface.pixels.end());
+    paint();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != s.surface.pixels[i]) s.recording.paintedPixels[i] = 1;
+}
+
+}  // namespace
+
+void recordScreenForPrinting() { state().recording.start(); }
+bool screenIsPrintable() { return state().recording.active; }
+
+void line(int x1, int y1, int x2, int y2, int colour) {
+    record({RecordedShape::Kind::Line, colour, x1, y1, x2, y2});
+    drawLine(state().surface, x1, y1, x2, y2, colour);
+}
+void box(int x1, int y1, int x2, int y2, int colour) {
+    record({RecordedShape::Kind::Box, colour, x1, y1, x2, y2});
+    drawBox(state().surface, x1, y1, x2, y2, colour);
+}
+void filledBox(int x1, int y1, int x2, int y2, int colour) {
+    record({RecordedShape::Kind::FilledBox, colour, x1, y1, x2, y2});
+    fillBox(state().surface, x1, y1, x2, y2, colour);
+}
 void circle(float cx, float cy, float r, int colour, float aspect) {
+    record({RecordedShape::Kind::Arc, colour, 0, 0, 0, 0, cx, cy, r, 0.0f, 6.2831853f, aspect});
     drawEllipse(state().surface, cx, cy, r, colour, aspect);
 }
 void arc(float cx, float cy, float r, int colour, float start, float end, float aspect) {
+    record({RecordedShape::Kind::Arc, colour, 0, 0, 0, 0, cx, cy, r, start, end, aspect});
     drawArc(state().surface, cx, cy, r, colour, start, end, aspect);
 }
-void floodFill(int x, int y, int colour, int border) { platform::floodFill(state().surface, x, y, colour, border); }
-void floodFill(int x, int y, int colour) { platform::floodFill(state().surface, x, y, colour, colour); }
-void setPixel(int x, int y, int colour) { state().surface.put(x, y, colour); }
+void floodFill(int x, int y, int colour, int border) {
+    recordPainted([&] { platform::floodFill(state().surface, x, y, colour, border); });
+}
+void floodFill(int x, int y, int colour) { floodFill(x, y, colour, colour); }
+void setPixel(int x, int y, int colour) {
+    auto& s = state();
+    if (s.recording.active && Surface::contains(x, y))
+        s.recording.paintedPixels[static_cast<std::size_t>(y) * kScreenWidth + x] = 1;
+    s.surface.put(x, y, colour);
+}
 
 }  // namespace kestravo::platform

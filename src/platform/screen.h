@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
+#include "platform/page_description.h"
 #include "platform/surface.h"
 
 namespace kestravo::platform {
@@ -95,6 +96,19 @@ void printerText(std::string_view text, bool lineEnd = false);
 // reports "Device fault" with the reason on standard error and in the window
 // title, and returns false; the program goes on.
 bool endPrintJob(std::string_view jobName = "print job");
+
+// ---- Printing the screen ----
+// Makes the screen now being drawn printable: from here until the screen is
+// next cleared its drawing is recorded, and Print Screen prints it as well
+// as saving it (the drafting drawing).
+void recordScreenForPrinting();
+bool screenIsPrintable();
+// The printable screen as one landscape page of the system's paper.
+PrintDocument printableScreenPage();
+// Prints the printable screen as one landscape page, telling the outcome as
+// a print job does; returns false when the screen is not printable (nothing
+// is printed) or the print failed.
+bool printScreen();
 
 // ---- Command interpreter ----
 struct CommandResult {

@@ -1,0 +1,174 @@
+// Print Screen on the drafting drawing: the sheet as one landscape page of
+// strokes, a crisp image of its fills and real text, in the paper palette;
+// read back from the PDF with poppler. Other screens are not printed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "graphics/drafting_drawing.h"
+#include "model/calculations.h"
+#include "model/core_catalogue.h"
+#include "model/design_record.h"
+#include "model/mix_catalogue.h"
+#include "model/wire_gauges.h"
+#include "platform/keys.h"
+#include "platform/paper_palette.h"
+#include "platform/paper_size.h"
+#include "platform/png_image.h"
+#include "platform/screen.h"
+#include "platform/screen_page_layout.h"
+#include "unit/pdf_reading.h"
+#include "unit/screen_test.h"
+
+namespace kestravo {
+namespace {
+
+namespace pf = platform;
+namespace fs = std::filesystem;
+
+class DrawingPage : public testing::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        setenv("KESTRAVO_PAPER", "letter", 1);
+        DesignRecord& d = design();
+        selectCataloguePosition(d, 14);
+        selectMix(d, 2);
+        selectWire(d, 8);
+        d.inductance = 1000;
+        computeResults(d);
+        setDimensionTolerance(d);
+    }
+    void TearDown() override {
+        unsetenv("KESTRAVO_PAPER");
+        unsetenv("KESTRAVO_PRINTER");
+    }
+    // Shows the drawing and leaves it on the screen (the script runs out
+    // while it waits for Esc).
+    void showDrawing() {
+        mem->idle(1);
+        try {
+            showDraftingDrawing();
+        } catch (const pf::ProgramEnd&) {
+        }
+    }
+    const pf::Page& printedPage() {
+        EXPECT_TRUE(pf::printScreen());
+        EXPECT_EQ(mem->printDocuments.size(), 1u);
+        EXPECT_EQ(mem->printDocuments.at(0).pages.size(), 1u);
+        return mem->printDocuments.at(0).pages.at(0);
+    }
+};
+
+const pf::TextRun* runStarting(const pf::Page& page, const std::string& text) {
+    for (const pf::TextRun& t : page.texts)
+        if (t.text.rfind(text, 0) == 0) return &t;
+    return nullptr;
+}
+
+TEST_F(DrawingPage, IsOneLandscapePageWithTheScreenFillingItInSquarePixels) {
+    showDrawing();
+    const pf::Page& page = printedPage();
+    EXPECT_EQ(page.width, 792);
+    EXPECT_EQ(page.height, 612);
+    const pf::ScreenPageGeometry g = pf::screenPageGeometry(*pf::paperSizeNamed("letter"));
+    // Landscape Letter is narrower than 4 : 3: the width is filled inside the
+    // margin, and the screen is centred down the page.
+    EXPECT_DOUBLE_EQ(g.pixel, (792.0 - 2 * pf::kScreenPageMargin) / 640);
+    EXPECT_DOUBLE_EQ(g.originX, pf::kScreenPageMargin);
+    EXPECT_DOUBLE_EQ(g.originY, (612 - 480 * g.pixel) / 2);
+    // The sheet border, a box from (0, 0) to (636, 470), is one stroke along
+    // its pixels' centres, one pixel wide, in black ink.
+    const auto border = std::find_if(page.strokes.begin(), page.strokes.end(), [](const pf::Stroke& s) {
+        return s.shape == pf::Stroke::Shape::Rectangle;
+    });
+    ASSERT_NE(border, page.strokes.end());
+    EXPECT_DOUBLE_EQ(border->x1, g.originX + 0.5 * g.pixel);
+    EXPECT_DOUBLE_EQ(border->y1, g.originY + 0.5 * g.pixel);
+    EXPECT_DOUBLE_EQ(border->x2, g.originX + 636.5 * g.pixel);
+    EXPECT_DOUBLE_EQ(border->y2, g.originY + 470.5 * g.pixel);
+    EXPECT_DOUBLE_EQ(border->lineWidth, g.pixel);
+    EXPECT_EQ(border->colour, 0x000000u);
+}
+
+TEST_F(DrawingPage, TextIsRealTextAtItsCellsInThePaperPalette) {
+    showDrawing();
+    const pf::Page& page = printedPage();
+    const pf::ScreenPageGeometry g = pf::screenPageGeometry(*pf::paperSizeNamed("letter"));
+    struct Case {
+        const char* text;
+        int row, column;
+        pf::InkColour ink;
+    };
+    const Case cases[] = {
+        {"TRUE AL value =   6.305", 21, 2, 0x000000},  // white: black ink
+        {"PRESS THE <PRINT SCREEN> KEY WHEN READY", 5, 20, pf::paperInk(14)},  // yellow: dark gold
+        {"toroid", 22, 55, pf::paperInk(2)},                                  // green: darkened
+        {"T50-2", 22, 48, 0x000000},
+        {"═══", 9, 2, 0x000000},
+    };
+    for (const Case& c : cases) {
+        const pf::TextRun* run = runStarting(page, c.text);
+        ASSERT_NE(run, nullptr) << c.text;
+        EXPECT_DOUBLE_EQ(run->x, g.originX + 8 * (c.column - 1) * g.pixel) << c.text;
+        EXPECT_GT(run->baseline, g.originY + 16 * (c.row - 1) * g.pixel) << c.text;
+        EXPECT_LT(run->baseline, g.originY + 16 * c.row * g.pixel) << c.text;
+        EXPECT_DOUBLE_EQ(run->columnWidth, 8 * g.pixel) << c.text;
+        EXPECT_FALSE(run->doubleWidth);
+        EXPECT_EQ(run->colour, c.ink) << c.text;
+    }
+    EXPECT_EQ(pf::paperInk(14), 0x8A6D00u);
+    EXPECT_EQ(pf::paperInk(7), 0x000000u);
+}
+
+TEST_F(DrawingPage, FillsAreACrispImageBeneathTheStrokesAndBlackEdgeLinesErase) {
+    showDrawing();
+    const pf::Page& page = printedPage();
+    ASSERT_EQ(page.images.size(), 1u);
+    const pf::PixelImage& image = page.images[0];
+    const pf::ScreenPageGeometry g = pf::screenPageGeometry(*pf::paperSizeNamed("letter"));
+    EXPECT_DOUBLE_EQ(image.width, image.columns * g.pixel);
+    EXPECT_DOUBLE_EQ(image.height, image.rows * g.pixel);
+    const int left = static_cast<int>(std::lround((image.x - g.originX) / g.pixel));
+    const int top = static_cast<int>(std::lround((image.y - g.originY) / g.pixel));
+    auto pixelAt = [&](int x, int y) {
+        return image.pixels.at(static_cast<std::size_t>(y - top) * image.columns + (x - left));
+    };
+    // The face between the bands (light grey) and the side view's body
+    // (white) are filled: black ink. The hole is paper.
+    EXPECT_EQ(pixelAt(506 + 37, 240), 0xFF000000u);
+    EXPECT_EQ(pixelAt(506 - 132, 240), 0xFF000000u);
+    EXPECT_EQ(pixelAt(506, 240), 0u);
+    // The bands of one-pixel circles are one wide stroke each.
+    const auto band = std::find_if(page.strokes.begin(), page.strokes.end(), [&](const pf::Stroke& s) {
+        return s.shape == pf::Stroke::Shape::Arc && std::abs(s.radiusX - 48 * g.pixel) < 1e-6;
+    });
+    ASSERT_NE(band, page.strokes.end());
+    EXPECT_DOUBLE_EQ(band->lineWidth, 5 * g.pixel);
+    EXPECT_DOUBLE_EQ(band->endAngle - band->startAngle, 6.2831853f);
+    // The side view's edge lines are screen black over its white body: paper white.
+    const auto edges = std::count_if(page.strokes.begin(), page.strokes.end(),
+                                     [](const pf::Stroke& s) { return s.colour == pf::kPaperWhite; });
+    EXPECT_EQ(edges, 2);
+}
+
+TEST_F(DrawingPage, OnlyTheDrawingIsPrintedAndOnlyWhileItIsShown) {
+    EXPECT_FALSE(pf::screenIsPrintable());
+    EXPECT_FALSE(pf::printScreen());
+    showDrawing();
+    EXPECT_TRUE(pf::screenIsPrintable());
+    pf::clearScreen();
+    EXPECT_FALSE(pf::printScreen());
+    EXPECT_TRUE(mem->printDocuments.empty());
+    mem->key(pf::plainKey(pf::kEsc));
+    showDraftingDrawing();
+    EXPECT_FALSE(pf::printScreen());
+    EXPECT_TRUE(mem->printDocuments.empty());
+}
+
+}  // namespace
+}  // namespace kestravo
