@@ -1,4 +1,6 @@
 // Running a command line through the command interpreter and waiting for it.
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,45 @@ std::vector<std::string> childEnvironment() {
     return env;
 }
 
+constexpr std::size_t kKeptErrorOutput = 4096;  // bytes of the command's standard error kept for the caller
+
+// Passes on what the command writes to standard error as it comes, keeping
+// the last part of it, until the command has ended and the pipe is empty.
+// A child of the command that outlives it and keeps the pipe open (a
+// spooler started by the designer) does not hold the wait.
+int relayErrorOutputUntilExit(pid_t pid, int pipeFd, std::string& kept) {
+    int status = 0;
+    bool exited = false, open = true;
+    while (!exited || open) {
+        if (open) {
+            pollfd p{pipeFd, POLLIN, 0};
+            const int ready = ::poll(&p, 1, exited ? 0 : 100);
+            if (ready > 0) {
+                char buf[1024];
+                const ssize_t n = ::read(pipeFd, buf, sizeof buf);
+                if (n > 0) {
+                    for (ssize_t done = 0; done < n;) {
+                        const ssize_t w = ::write(STDERR_FILENO, buf + done, static_cast<std::size_t>(n - done));
+                        if (w <= 0 && errno != EINTR) break;
+                        done += w > 0 ? w : 0;
+                    }
+                    kept.append(buf, static_cast<std::size_t>(n));
+                    if (kept.size() > kKeptErrorOutput) kept.erase(0, kept.size() - kKeptErrorOutput);
+                    continue;
+                }
+                if (n == 0 || errno != EINTR) open = false;
+            } else if (ready == 0 && exited) {
+                open = false;  // drained; what holds it open now is not the command
+            }
+        }
+        if (!exited) {
+            const pid_t r = waitpid(pid, &status, open ? WNOHANG : 0);
+            exited = r == pid || (r < 0 && errno != EINTR);
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 CommandResult runCommand(const std::string& commandLine) {
@@ -59,15 +100,29 @@ CommandResult runCommand(const std::string& commandLine) {
     std::string shell = s.interpreter, dashC = "-c", cmd = commandLine;
     char* argv[] = {shell.data(), dashC.data(), cmd.data(), nullptr};
 
+    // The command's standard error comes through a pipe, so that its words
+    // can be shown on the screen too.
+    int errorPipe[2] = {-1, -1};
+    const bool piped = ::pipe2(errorPipe, O_CLOEXEC) == 0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (piped) posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
+
     s.backend->hideWindow();
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, shell.c_str(), nullptr, nullptr, argv, envp.data());
+    const int rc = posix_spawn(&pid, shell.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (piped) ::close(errorPipe[1]);
     CommandResult result;
     if (rc != 0) {
         result.failure = (rc == ENOMEM || rc == EAGAIN) ? "Out of memory" : "Illegal function call";
     } else {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        if (piped) {
+            status = relayErrorOutputUntilExit(pid, errorPipe[0], result.errorOutput);
+        } else {
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && access(shell.c_str(), X_OK) != 0) {
             // posix_spawn may report a missing interpreter only through the child.
@@ -77,6 +132,7 @@ CommandResult runCommand(const std::string& commandLine) {
             result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
     }
+    if (piped) ::close(errorPipe[0]);
     s.backend->showWindow();
     return result;
 }

@@ -115,6 +115,9 @@ struct CommandResult {
     bool started = false;
     int exitStatus = 0;
     std::string failure;  // "Out of memory" or "Illegal function call" when not started
+    // What the command wrote on standard error (the last few kilobytes); it
+    // went on to this program's standard error as well, as it came.
+    std::string errorOutput;
 };
 // Runs the command line through the command interpreter with this program's
 // own directory first on PATH, hides the window meanwhile and waits.

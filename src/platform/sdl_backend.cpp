@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/sdl_keys.h"
 #include "platform/tile_tracker.h"
+#include "platform/window_scale.h"
 #include "platform/window_title.h"
 
 namespace kestravo::platform {
@@ -36,12 +38,65 @@ constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for 
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
 
-int scaleSetting() {
-    if (const char* v = std::getenv("KESTRAVO_SCALE")) {
-        const int s = std::atoi(v);
-        if (s >= 1 && s <= 8) return s;
+// A window destroyed by another client: the X server answers every later
+// request on it with an error, which Xlib's default handler turns into an
+// exit with status 1. Errors about our window are noted and dropped; every
+// other one goes to the handler that was there before.
+// While gTrapErrors is set (reading another client's window, which may be
+// gone) every error is dropped and counted instead.
+Window gOwnWindow = 0;
+bool gOwnWindowGone = false;
+bool gTrapErrors = false;
+int gTrappedErrors = 0;
+XErrorHandler gPreviousErrorHandler = nullptr;
+
+int dropErrorsAboutOwnWindow(Display* display, XErrorEvent* error) {
+    if (gTrapErrors) {
+        ++gTrappedErrors;
+        return 0;
     }
-    return 0;
+    if (gOwnWindow != 0 && error->resourceid == gOwnWindow) {
+        gOwnWindowGone = true;
+        return 0;
+    }
+    return gPreviousErrorHandler ? gPreviousErrorHandler(display, error) : 0;
+}
+
+// The values of a window's property of 32-bit items (atoms, window ids);
+// empty when it is missing or the window is gone.
+std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name, Atom type) {
+    std::vector<unsigned long> values;
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None) return values;
+    XSync(display, False);
+    gTrapErrors = true;
+    gTrappedErrors = 0;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
+                                          &count, &after, &data);
+    XSync(display, False);
+    gTrapErrors = false;
+    if (status == Success && gTrappedErrors == 0 && data && format == 32 && actualType == type) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
+        values.assign(items, items + count);
+    }
+    if (data) XFree(data);
+    return values;
+}
+
+// A window manager that says it can make a window full screen (its check
+// window names itself, and it lists _NET_WM_STATE_FULLSCREEN as supported).
+bool windowManagerDoesFullScreen(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const auto check = windowProperty(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (check.empty() || windowProperty(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check)
+        return false;
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    const auto supported = windowProperty(display, root, "_NET_SUPPORTED", XA_ATOM);
+    return fullScreen != None && std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
 }
 
 class SdlBackend final : public Backend {
@@ -53,6 +108,7 @@ public:
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+        refuseInvisibleDriver();
         const int scale = chooseScale();
         window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                    kScreenHeight * scale, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,7 +128,12 @@ public:
         if (audio_) SDL_CloseAudioDevice(audio_);
         if (frame_) SDL_FreeSurface(frame_);
         if (window_) SDL_DestroyWindow(window_);
+        // The errors about a window destroyed from outside must come in
+        // while they are still dropped: SDL puts Xlib's exiting handler
+        // back before it closes the display.
+        if (gOwnWindowGone && xDisplay_) XSync(xDisplay_, False);
         SDL_Quit();
+        gOwnWindow = 0;
     }
 
     std::string pollKey(int waitMs) override {
@@ -182,12 +243,24 @@ private:
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
-    int chooseScale() {
-        if (const int s = scaleSetting()) return s;
+    // Without a display SDL falls back to a driver that shows nothing; a
+    // program nobody can see would wait for keys for ever. Such a driver is
+    // used only when the user asked for it by name.
+    static void refuseInvisibleDriver() {
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (asked && *asked) return;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return;
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: no display (is DISPLAY set?)");
+    }
+
+    static int chooseScale() {
         SDL_Rect usable{};
-        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-        // Leave room for window decorations.
-        return std::clamp(std::min(usable.w / kScreenWidth, (usable.h - 48) / kScreenHeight), 1, 8);
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+        const ScaleChoice choice = chooseWindowScale(std::getenv("KESTRAVO_SCALE"), usable.w, usable.h);
+        if (!choice.warning.empty()) std::fprintf(stderr, "kestravo: %s\n", choice.warning.c_str());
+        return choice.scale;
     }
 
     // SDL writes WM_NAME in the locale's encoding as Latin-1 text, and leaves
@@ -320,16 +393,74 @@ private:
         std::fprintf(stderr, "first present at %lld.%09ld\n", static_cast<long long>(t.tv_sec), t.tv_nsec);
     }
 
+    // F11. A window manager makes the window full screen when asked; without
+    // one the window is moved and sized over the whole display, which is the
+    // same to the user. When neither takes, the window stays as it was.
     void toggleFullScreen() {
-        fullScreen_ = !fullScreen_;
-        SDL_SetWindowFullscreen(window_, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (fullScreen_)
+            leaveFullScreen();
+        else
+            enterFullScreen();
         updateViewport();
+    }
+
+    void enterFullScreen() {
+        if (!xDisplay_ || windowManagerDoesFullScreen(xDisplay_)) {
+            fullScreen_ = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+            fullScreenByManager_ = true;
+            return;
+        }
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        placeWindow(display);
+        fullScreenByManager_ = false;
+        fullScreen_ = windowCovers(display);
+        if (!fullScreen_) placeWindow(windowed_);
+    }
+
+    void leaveFullScreen() {
+        if (fullScreenByManager_)
+            SDL_SetWindowFullscreen(window_, 0);
+        else
+            placeWindow(windowed_);
+        fullScreen_ = false;
+    }
+
+    void placeWindow(const SDL_Rect& area) {
+        SDL_SetWindowSize(window_, area.w, area.h);
+        SDL_SetWindowPosition(window_, area.x, area.y);
+    }
+
+    // Whether the X window itself has taken the area (a window manager
+    // that does not say it does full screen may still move it, or not).
+    bool windowCovers(const SDL_Rect& area) {
+        for (int tries = 0; tries < 25; ++tries) {
+            XSync(xDisplay_, False);
+            XWindowAttributes attrs{};
+            int x = 0, y = 0;
+            Window child = 0;
+            if (XGetWindowAttributes(xDisplay_, xWindow_, &attrs) &&
+                XTranslateCoordinates(xDisplay_, xWindow_, attrs.root, 0, 0, &x, &y, &child) &&
+                attrs.width == area.w && attrs.height == area.h && x == area.x && y == area.y)
+                return true;
+            SDL_Delay(10);
+        }
+        return false;
     }
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
                 endProgram(0);
+            case SDL_SYSWMEVENT:
+                // Gone from the desktop: ends as a close of the window does.
+                if (destroysOwnWindow(e.syswm.msg)) {
+                    gOwnWindowGone = true;
+                    endProgram(0);
+                }
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) endProgram(0);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
@@ -379,8 +510,23 @@ private:
         if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
             xDisplay_ = info.info.x11.display;
             xWindow_ = info.info.x11.window;
+            watchForOutsideDestroy();
             xFd_ = ConnectionNumber(xDisplay_);
         }
+    }
+
+    // Seen as SDL's window-manager events: SDL itself ignores the
+    // DestroyNotify of its own window.
+    void watchForOutsideDestroy() {
+        gOwnWindow = xWindow_;
+        gOwnWindowGone = false;
+        gPreviousErrorHandler = XSetErrorHandler(dropErrorsAboutOwnWindow);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+
+    bool destroysOwnWindow(const SDL_SysWMmsg* message) const {
+        return message && message->subsystem == SDL_SYSWM_X11 && message->msg.x11.event.type == DestroyNotify &&
+               message->msg.x11.event.xdestroywindow.window == xWindow_;
     }
 
     // True when nothing is waiting anywhere and the wait timed out.
@@ -393,6 +539,7 @@ private:
     }
 
     void pumpEvents(int waitMs) {
+        if (gOwnWindowGone) endProgram(0);
         restoreTitleWhenDue();
         SDL_Event e;
         if (waitMs > 0) {
@@ -425,6 +572,8 @@ private:
     double pixelRatio_ = 1.0;
     SDL_Rect viewport_{};
     bool fullScreen_ = false;
+    bool fullScreenByManager_ = false;  // made full screen by the window manager, not by moving the window
+    SDL_Rect windowed_{};               // where the window was before it covered the display
     std::deque<std::string> keys_;
     MouseReading mouse_;
     int heldButtons_ = 0, latchedButtons_ = 0;

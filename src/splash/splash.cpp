@@ -125,13 +125,57 @@ bool waitForAnswer() {
     pf::endProgram(status);
 }
 
+// The shell's exit statuses for a command it could not find, or found and
+// could not run.
+constexpr int kShellNotFound = 127, kShellCannotRun = 126;
+constexpr std::string_view kAnyKeyLine = "Press any key to end.";
+
+// One line of the shell's words, fit to print: tabs become blanks, other
+// control characters are left out.
+std::string printableLine(std::string_view line) {
+    std::string out;
+    for (char c : line) {
+        if (c == '\t')
+            out.push_back(' ');
+        else if (static_cast<unsigned char>(c) >= 32 && c != 127)
+            out.push_back(c);
+    }
+    return out;
+}
+
+// The shell's words on the splash's own screen, where a user who started it
+// from the desktop can read them (they stay on standard error too), until
+// a key is pressed.
+void showShellWords(std::string_view words) {
+    pf::setTextColour(kEndColour);
+    pf::clearScreen();
+    pf::placeCursor(1, 1);
+    int rows = 0;
+    while (!words.empty() && rows < kGridRows - 3) {
+        const std::size_t end = words.find('\n');
+        const std::string line = printableLine(words.substr(0, end));
+        words = end == std::string_view::npos ? std::string_view{} : words.substr(end + 1);
+        if (line.empty() && words.empty()) break;
+        pf::printText(line, true);
+        rows += 1 + static_cast<int>(line.size()) / 80;
+    }
+    pf::printText("", true);
+    pf::printText(kAnyKeyLine);
+    while (pf::readKey().empty()) {
+    }
+}
+
 // Runs the designer and waits for it. When the shell itself could not be
 // started the run stops with the reason ("Out of memory" or "Illegal function
-// call") and a failing status. A shell that starts but cannot find the
-// designer says so itself; the splash then ends normally.
+// call") and a failing status. A shell that starts but cannot find or run the
+// designer says so itself; its words are shown until a key, and the splash
+// then ends normally.
 void launchDesigner() {
     const pf::CommandResult result = pf::runCommand("kestravo");
     if (!result.started) endSplash(1, result.failure);
+    const bool shellRefused = result.exitStatus == kShellNotFound || result.exitStatus == kShellCannotRun;
+    if (shellRefused && result.errorOutput.find_first_not_of(" \t\r\n") != std::string::npos)
+        showShellWords(result.errorOutput);
 }
 
 }  // namespace

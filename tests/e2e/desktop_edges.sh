@@ -118,7 +118,181 @@ case_title() {
   expect_exit 0
 }
 
-all_cases="title"
+# ---- Without a display both programs refuse to start, unless a driver
+# without a window was asked for by name.
+case_no_display() {
+  local dir=$work/no_display program setting n=0 free=9999 want="kestravo: cannot open a window: no display (is DISPLAY set?)"
+  while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
+  for program in kestravo kestravo-splash; do
+    for setting in "" ":$free"; do
+      n=$((n + 1))
+      if [ -z "$setting" ]; then
+        start_app "$dir/$n" "$program" -u DISPLAY -u WAYLAND_DISPLAY
+      else
+        start_app "$dir/$n" "$program" -u WAYLAND_DISPLAY DISPLAY="$setting"
+      fi
+      expect_exit 1 10
+      grep -qxF "$want" "$dir/$n/stderr" || fail "$program with DISPLAY=\"$setting\": no \"$want\" on standard error"
+    done
+  done
+  # Asked for by name: it runs (and waits for keys nobody can type).
+  start_app "$dir/asked" kestravo -u DISPLAY SDL_VIDEODRIVER=offscreen
+  sleep 2
+  kill -0 "$app_pid" 2>/dev/null || fail "SDL_VIDEODRIVER=offscreen did not run"
+  grep -q "cannot open a window" "$dir/asked/stderr" && fail "SDL_VIDEODRIVER=offscreen was refused"
+  kill "$app_pid"; wait "$app_pid" 2>/dev/null; app_pid=""
+}
+
+# window_geometry WINDOW: "X Y WIDTH HEIGHT" of the window on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# await_geometry WINDOW "X Y W H" SECONDS
+await_geometry() {
+  local tries=0 limit=$(( $3 * 20 )) now
+  while [ $tries -lt $limit ]; do
+    now=$(window_geometry "$1")
+    [ "$now" = "$2" ] && return 0
+    sleep 0.05; tries=$((tries + 1))
+  done
+  fail "window at $now, not at $2"
+  return 1
+}
+
+# The whole display must show the screen scaled up: the window's own
+# picture, grabbed and brought back to 640 × 480, equals the dump.
+check_full_picture() {
+  local wid=$1 dir=$2 n=$3 scale=$4
+  xdotool mousemove 1279 1023; sleep 0.4
+  xdotool key Print
+  local dump tries=0
+  dump=$(printf '%s/kestravo-screen-%03d.png' "$dir" "$n")
+  while [ ! -s "$dump" ] && [ $tries -lt 60 ]; do sleep 0.05; tries=$((tries + 1)); done
+  "$tool" grab "$wid" "$dir/window-$n.png" || { fail "could not read the window"; return; }
+  "$tool" shrink "$dir/window-$n.png" "$scale" "$dir/window-$n-small.png" || { fail "the picture is not at scale $scale in the window"; return; }
+  # Left out: the animated mix sketch (and its pixel at the corner), and
+  # the pointer held in the corner.
+  "$tool" compare "$dir/window-$n-small.png" "$dump" 0 0 0 0 61 362 147 383 628 464 639 479 ||
+    fail "the window does not show the whole screen (view $n)"
+}
+
+# ---- F11 toggles full screen and back, with and without a window manager.
+full_screen_round() {
+  local label=$1 dir=$work/full_screen/$1 wid before
+  start_app "$dir" kestravo KESTRAVO_SCALE=1
+  wid=$(find_window); [ -n "$wid" ] || { fail "$label: no window appeared"; return; }
+  sleep 0.5
+  before=$(window_geometry "$wid")
+  check_full_picture "$wid" "$dir" 1 1
+  xdotool key F11
+  await_geometry "$wid" "0 0 1280 1024" 5 && check_full_picture "$wid" "$dir" 2 2
+  xdotool key F11
+  await_geometry "$wid" "$before" 5 && check_full_picture "$wid" "$dir" 3 1
+  xdotool key F11
+  await_geometry "$wid" "0 0 1280 1024" 5
+  xdotool key F11
+  await_geometry "$wid" "$before" 5
+  # The keys still reach the program, which ends as asked.
+  xdotool key Escape
+  expect_exit 0
+}
+
+case_full_screen() {
+  full_screen_round bare
+  command -v openbox >/dev/null || { fail "openbox is missing (scripts/install-deps --tests)"; return; }
+  # Openbox's own configuration takes Print Screen for a screenshot tool;
+  # this one binds no keys, so the program gets them as on a bare display.
+  cat >"$work/openbox-rc.xml" <<'RC'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><keyboard></keyboard><mouse></mouse></openbox_config>
+RC
+  openbox --sm-disable --config-file "$work/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  local tries=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || [ $tries -gt 100 ]; do
+    sleep 0.05; tries=$((tries + 1))
+  done
+  full_screen_round openbox
+  kill "$wm_pid"; wait "$wm_pid" 2>/dev/null; wm_pid=""
+}
+
+# ---- A window destroyed by another client ends the program as a close does.
+case_destroyed_window() {
+  local dir=$work/destroyed_window wid where
+  for where in menu entry; do
+    start_app "$dir/$where" kestravo KESTRAVO_SCALE=1
+    wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+    sleep 0.5
+    [ "$where" = entry ] && { xdotool key Right Right; sleep 0.3; }  # waiting in the inductance entry
+    xdotool windowclose "$wid"
+    expect_exit 0 10
+    grep -q "X Error" "$dir/$where/stderr" && fail "$where: an X error was reported"
+  done
+}
+
+# ---- Scale settings that cannot be used, or do not fit, are told.
+case_scale() {
+  local dir=$work/scale setting n=0 wid
+  while IFS='|' read -r setting size warning; do
+    n=$((n + 1))
+    start_app "$dir/$n" kestravo KESTRAVO_SCALE="$setting"
+    wid=$(find_window); [ -n "$wid" ] || { fail "no window for \"$setting\""; continue; }
+    sleep 0.3
+    [ "$(window_geometry "$wid" | cut -d' ' -f3-)" = "$size" ] || fail "\"$setting\": window $(window_geometry "$wid"), not $size"
+    xdotool key Escape
+    expect_exit 0
+    if [ -n "$warning" ]; then
+      grep -qxF "kestravo: $warning" "$dir/$n/stderr" || fail "\"$setting\": no warning \"$warning\""
+    else
+      [ -s "$dir/$n/stderr" ] && fail "\"$setting\": unexpected words on standard error"
+    fi
+  done <<'CASES'
+abc|1280 960|KESTRAVO_SCALE "abc" is not a whole number from 1 to 8; using 2, the largest scale that fits the desktop
+0|1280 960|KESTRAVO_SCALE "0" is not a whole number from 1 to 8; using 2, the largest scale that fits the desktop
+9|1280 960|KESTRAVO_SCALE "9" is not a whole number from 1 to 8; using 2, the largest scale that fits the desktop
+-1|1280 960|KESTRAVO_SCALE "-1" is not a whole number from 1 to 8; using 2, the largest scale that fits the desktop
+2.5|1280 960|KESTRAVO_SCALE "2.5" is not a whole number from 1 to 8; using 2, the largest scale that fits the desktop
+3|1920 1440|KESTRAVO_SCALE 3 makes a window of 1920 × 1440, which does not fit the desktop's 1280 × 1024; using 3 as asked
+1|640 480|
+CASES
+}
+
+# ---- The splash shows the shell's words when the designer cannot be run.
+case_splash_without_designer() {
+  local dir=$work/splash_without_designer kind wid
+  for kind in missing not_executable; do
+    mkdir -p "$dir/$kind/bin"
+    cp "$bin_dir/kestravo-splash" "$dir/$kind/bin/"
+    [ "$kind" = not_executable ] && { printf '#!/bin/sh\n' >"$dir/$kind/bin/kestravo"; chmod 644 "$dir/$kind/bin/kestravo"; }
+    ( cd "$dir/$kind" && PATH=/usr/bin:/bin KESTRAVO_SCALE=1 exec "$dir/$kind/bin/kestravo-splash" ) \
+      >"$dir/$kind/stdout" 2>"$dir/$kind/stderr" &
+    app_pid=$!
+    wid=$(find_window); [ -n "$wid" ] || { fail "$kind: no splash window"; return; }
+    sleep 1
+    xdotool key y
+    # The window comes back with the shell's words and waits for a key.
+    local tries=0
+    while [ $tries -lt 100 ] && ! grep -q "kestravo" "$dir/$kind/stderr"; do sleep 0.05; tries=$((tries + 1)); done
+    wid=$(find_window); [ -n "$wid" ] || { fail "$kind: the splash did not come back"; return; }
+    sleep 1
+    kill -0 "$app_pid" 2>/dev/null || fail "$kind: the splash ended without waiting for a key"
+    xdotool mousemove 1279 1023; sleep 0.3
+    "$tool" grab "$wid" "$dir/$kind/words.png" || fail "$kind: could not read the window"
+    # The words on the first row, the key line on the third, nothing below.
+    [ "$("$tool" ink "$dir/$kind/words.png" 0 0 639 7)" -gt 100 ] || fail "$kind: no words on the first row"
+    [ "$("$tool" ink "$dir/$kind/words.png" 0 16 639 23)" -gt 100 ] || fail "$kind: no key line on the third row"
+    [ "$("$tool" ink "$dir/$kind/words.png" 0 32 639 479)" = 0 ] || fail "$kind: more on the screen than the words"
+    xdotool key space
+    expect_exit 0
+    case $kind in
+      missing) grep -q "kestravo: not found" "$dir/$kind/stderr" || fail "$kind: the shell's words are not on standard error" ;;
+      not_executable) grep -q "Permission denied" "$dir/$kind/stderr" || fail "$kind: the shell's words are not on standard error" ;;
+    esac
+  done
+}
+
+all_cases="title no_display full_screen destroyed_window scale splash_without_designer"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"

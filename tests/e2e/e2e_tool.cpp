@@ -11,6 +11,13 @@
 //                                     display
 //   e2e_tool close WINDOW-ID          asks a window to close the way a window
 //                                     manager does (WM_DELETE_WINDOW)
+//   e2e_tool shrink IN.png SCALE OUT.png
+//                                     takes the 640 × 480 picture shown at
+//                                     SCALE in the middle of a grabbed
+//                                     window; fails unless every SCALE ×
+//                                     SCALE block is of one colour
+//   e2e_tool ink IN.png X0 Y0 X1 Y1   prints how many pixels of the box are
+//                                     not black
 //   e2e_tool keysym NAME              prints nothing, exits 0 if the key name
 //                                     is known (for checking steps files)
 //
@@ -23,7 +30,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -227,6 +236,43 @@ int closeWindow(const char* idText) {
     return 0;
 }
 
+int shrink(const std::string& in, int scale, const std::string& out) {
+    const auto big = pf::readPng(in);
+    if (!big || scale < 1) return 2;
+    const int x0 = (big->width - 640 * scale) / 2, y0 = (big->height - 480 * scale) / 2;
+    if (x0 < 0 || y0 < 0) {
+        std::fprintf(stderr, "e2e_tool: %dx%d is too small for scale %d\n", big->width, big->height, scale);
+        return 1;
+    }
+    pf::RgbImage small{640, 480, std::vector<std::uint8_t>(640 * 480 * 3)};
+    auto at = [&](int x, int y) { return &big->rgb[(static_cast<std::size_t>(y) * big->width + x) * 3]; };
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const std::uint8_t* first = at(x0 + x * scale, y0 + y * scale);
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    if (std::memcmp(at(x0 + x * scale + dx, y0 + y * scale + dy), first, 3) != 0) {
+                        std::fprintf(stderr, "e2e_tool: the block of (%d, %d) is not one colour\n", x, y);
+                        return 1;
+                    }
+            std::memcpy(&small.rgb[(static_cast<std::size_t>(y) * 640 + x) * 3], first, 3);
+        }
+    return pf::writePng(small, out).empty() ? 0 : 2;
+}
+
+int ink(const std::string& in, int x0, int y0, int x1, int y1) {
+    const auto img = pf::readPng(in);
+    if (!img) return 2;
+    long count = 0;
+    for (int y = std::max(0, y0); y <= std::min(y1, img->height - 1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(x1, img->width - 1); ++x) {
+            const std::uint8_t* p = &img->rgb[(static_cast<std::size_t>(y) * img->width + x) * 3];
+            count += (p[0] | p[1] | p[2]) != 0;
+        }
+    std::printf("%ld\n", count);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,6 +281,9 @@ int main(int argc, char** argv) {
     if (verb == "compare" && argc >= 4) return compare(argc, argv);
     if (verb == "close" && argc == 3) return closeWindow(argv[2]);
     if (verb == "grab" && argc == 4) return grabWindow(argv[2], argv[3]);
+    if (verb == "shrink" && argc == 5) return shrink(argv[2], std::atoi(argv[3]), argv[4]);
+    if (verb == "ink" && argc == 7)
+        return ink(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (verb == "keysym" && argc == 3) {
         std::string t;
         return keyTextFor(argv[2], t) ? 0 : 1;

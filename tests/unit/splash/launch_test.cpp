@@ -105,17 +105,63 @@ TEST_F(Launch, NRunsNothing) {
     EXPECT_FALSE(fs::exists(marker_));
 }
 
-TEST_F(Launch, NoDesignerToFindLeavesTheShellsMessageAndEndsNormally) {
-    usePath((dir_ / "empty").string());
-    mem_->key("Y");
+TEST_F(Launch, ADesignerNotFoundOrNotRunnableShowsTheShellsWordsUntilAKeyThenEndsNormally) {
+    struct Case {
+        const char* name;
+        bool present;  // true: a designer file is there, but not executable
+        const char* words;
+    };
+    const Case cases[] = {
+        {"not found", false, "not found"},
+        {"cannot run", true, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        mem_ = &pf::installMemoryBackend();
+        fs::remove_all(dir_ / "bin");
+        fs::create_directories(dir_ / "bin");
+        if (c.present) {
+            std::ofstream(dir_ / "bin" / "kestravo") << "#!/bin/sh\n";
+            fs::permissions(dir_ / "bin" / "kestravo", fs::perms::owner_read | fs::perms::owner_write);
+            usePath((dir_ / "bin").string());
+        } else {
+            usePath((dir_ / "empty").string());
+        }
+        // What the screen shows when the splash first waits for the key.
+        std::string shown;
+        mem_->refill = [&shown](pf::MemoryBackend& m) {
+            for (int row = 1; row <= 6; ++row) shown += pf::cellText(row, 1, 80) + "\n";
+            m.refill = nullptr;
+            m.key("x");
+        };
+        mem_->key("Y");
+        ::testing::internal::CaptureStderr();
+        const int status = run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 0) << c.name;
+        // The shell's own words, on standard error and on the screen.
+        EXPECT_NE(err.find("kestravo"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.words), std::string::npos) << err;
+        const std::string firstLine = err.substr(0, err.find('\n'));
+        EXPECT_EQ(shown.rfind(firstLine, 0), 0u) << c.name << ":\n" << shown;
+        EXPECT_NE(shown.find("Press any key to end."), std::string::npos) << shown;
+        EXPECT_FALSE(mem_->windowHidden);
+        // After the key: the splash's normal end.
+        EXPECT_EQ(mem_->stepsLeft(), 0u) << c.name;
+        EXPECT_TRUE(screenBlank()) << c.name;
+        EXPECT_EQ(pf::textColour(), 7);
+    }
+}
+
+TEST_F(Launch, ADesignerThatFailsOnItsOwnPassesItsWordsOnAndShowsNothing) {
+    std::ofstream(dir_ / "bin" / "kestravo") << "#!/bin/sh\necho 'kestravo: cannot open a window' >&2\nexit 1\n";
+    fs::permissions(dir_ / "bin" / "kestravo", fs::perms::owner_all);
+    usePath((dir_ / "bin").string() + ":/usr/bin:/bin");
+    mem_->key("Y").key("N");
     ::testing::internal::CaptureStderr();
-    const int status = run();
-    const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(err.find("kestravo"), std::string::npos) << err;
-    EXPECT_NE(err.find("not found"), std::string::npos) << err;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kestravo: cannot open a window\n");
+    EXPECT_EQ(mem_->stepsLeft(), 1u) << "no key is waited for";
     EXPECT_TRUE(screenBlank());
-    EXPECT_EQ(pf::textColour(), 7);
 }
 
 TEST_F(Launch, ShellThatCannotStartIsAnIllegalFunctionCall) {
