@@ -3,14 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/toroid_picture.h"
 #include "model/calculations.h"
 #include "model/design_record.h"
 #include "model/number_format.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "ui/number_output.h"
-#include "ui/part_name.h"
+#include "shared/part_name.h"
+#include "shared/rect.h"
+#include "shared/text_output.h"
+#include "shared/toroid_picture.h"
 
 namespace kestravo {
 
@@ -23,16 +24,12 @@ constexpr int kInstructionColour = 14;
 
 // The framed "<ESC>" of the third instruction line, and the part of it a
 // left click closes the sheet from (inclusive pixels).
-struct PixelBox {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-constexpr PixelBox kEscFrame{261, 94, 304, 114};
-constexpr PixelBox kEscHotZone{261, 96, 299, 109};
+constexpr Rect kEscFrame{261, 94, 304, 114};
+constexpr Rect kEscHotZone{261, 96, 299, 109};
 
 struct SheetLine {
     bool isBox;
-    PixelBox at;
+    Rect at;
 };
 // Border, bottom strip, title block, the strip's top over the title block's
 // right part, and the divider: four strip cells at x 160, 320 and 570.
@@ -134,7 +131,6 @@ void showDraftingDrawing() {
     pf::clearScreen();
     pf::hidePointer();
     design().drawingMode = 1;
-    pf::clearScreen();
     // Print Screen prints the sheet from here until the screen is cleared.
     pf::recordScreenForPrinting();
     pf::setTextColour(kSheetColour);

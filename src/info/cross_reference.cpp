@@ -6,7 +6,8 @@
 #include "model/design_record.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "ui/number_output.h"
+#include "shared/rect.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 
@@ -18,7 +19,7 @@ constexpr int kOuterBoxColour = 4, kInnerBoxColour = 5;
 constexpr int kTitleColour = 10, kCaptionColour = 13, kKeyNameColour = 14, kTableColour = 15;
 
 // A left click on the caption's "<ESC>" (inclusive pixels) counts as Esc.
-constexpr int kEscZoneX1 = 201, kEscZoneX2 = 239, kEscZoneY1 = 464, kEscZoneY2 = 476;
+constexpr Rect kEscZone{201, 464, 239, 476};
 
 // The heading's second row is printed as it stands; every other row is
 // padded, so a row wipes whatever stood to its right up to column 67.
@@ -42,10 +43,6 @@ void printTable() {
     }
 }
 
-bool inEscZone(const pf::MouseState& m) {
-    return m.x >= kEscZoneX1 && m.x <= kEscZoneX2 && m.y >= kEscZoneY1 && m.y <= kEscZoneY2;
-}
-
 // Waits for Esc or a left click on the caption's ESC; true for the click.
 bool waitForEsc() {
     // The F3 field of the main screen's key bar overlaps the ESC zone
@@ -56,7 +53,7 @@ bool waitForEsc() {
         std::string key = pf::readKey();
         const pf::MouseState m = pf::readMouseState();
         if (!(m.buttons & 1)) buttonWasUp = true;
-        const bool clicked = buttonWasUp && m.buttons == 1 && inEscZone(m);
+        const bool clicked = buttonWasUp && m.buttons == 1 && kEscZone.contains(m.x, m.y);
         if (clicked) key = pf::plainKey(pf::kEsc);
         if (pf::isExactlyEsc(key)) return clicked;
     }

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "graphics/toroid_picture.h"
 #include "info/button_release.h"
 #include "info/help_text.h"
 #include "info/material_information_text.h"
-#include "info/scroll_panel.h"
 #include "model/design_record.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "ui/main_screen.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
+#include "shared/arrow_marks.h"
+#include "shared/rect.h"
+#include "shared/scroll_panel.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 
@@ -32,24 +31,16 @@ constexpr int kPageUpLines = 15;
 
 // Mouse zones (inclusive pixels): the main screen's up and down arrow
 // marks, and the key bar's ESC field, wider here than in the menus.
-struct Zone {
-    int x1, x2, y1, y2;
-    int key;
-};
-constexpr Zone kZones[] = {
-    {26, 46, 411, 429, pf::kUp},
-    {59, 79, 411, 429, pf::kDown},
-    {546, 584, 464, 476, pf::kEsc},
+constexpr HotZone kZones[] = {
+    {{26, 411, 46, 429}, pf::kUp},
+    {{59, 411, 79, 429}, pf::kDown},
+    {{546, 464, 584, 476}, pf::kEsc},
 };
 
 // The zone's key when the left button alone is down in one, else none.
 int clickedZoneKey() {
     const pf::MouseState m = pf::readMouseState();
-    int key = 0;
-    if (m.buttons != 1) return key;
-    for (const Zone& z : kZones)
-        if (m.x >= z.x1 && m.x <= z.x2 && m.y >= z.y1 && m.y <= z.y2) key = z.key;
-    return key;
+    return m.buttons == 1 ? hotZoneKey(kZones, m.x, m.y) : 0;
 }
 
 // Lights one arrow mark for the length of the scroll tone, then puts all
@@ -93,15 +84,6 @@ void printWindow(const TextScreen& screen, const std::vector<std::string>& lines
     }
 }
 
-// Blanks the panel and repaints what it covered.
-void closeViewer() {
-    const std::string blanks(45, ' ');
-    for (int row = 4; row <= 24; ++row) printAt(row, 18, blanks);
-    drawToroidPicture();
-    updateResults();
-    showDimensionFigures();
-}
-
 }  // namespace
 
 void runTextViewer(const TextScreen& screen, std::vector<std::string> (*buildLines)(),
@@ -125,7 +107,7 @@ void runTextViewer(const TextScreen& screen, std::vector<std::string> (*buildLin
             }
         }
     }
-    closeViewer();
+    closeScrollPanel();
     // A click on ESC closes the viewer only: the menu it returns to must not
     // see the same button on its own ESC field and end the program.
     if (closedByClick) waitForLeftButtonRelease();

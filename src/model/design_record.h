@@ -79,8 +79,6 @@ struct DesignRecord {
     float mixPage = 0;  // 2 the RF list, 22 the power list
 
     // Drawing and screen state.
-    float rowBase = 0;
-    float colBase = 0;
     float drawingMode = 0;
     float crossRefFlag = 0;
     std::array<float, 5> arrowLit{};  // [1..4]: up, down, left, right; [0] unused

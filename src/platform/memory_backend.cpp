@@ -95,7 +95,7 @@ void MemoryBackend::warpMouse(int x, int y) {
     mouse_.y = y;
 }
 
-void MemoryBackend::present(const Surface&, const PointerImage&) { ++presents; }
+void MemoryBackend::present(const Surface&, const PointerImage&) {}
 
 void MemoryBackend::tone(double hertz, double seconds, const Surface&, const PointerImage&) {
     tones.push_back({hertz, seconds});

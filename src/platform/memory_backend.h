@@ -43,7 +43,6 @@ public:
     std::vector<std::string> printJobs;
     std::vector<PrintDocument> printDocuments;  // printed screens, while capturing
     std::vector<std::string> titles;  // every title set, in order, the restored "Kestravo" too
-    int presents = 0;
     int keyReads = 0;
     double clockSeconds = 0;  // advanced by tones
     bool windowHidden = false;

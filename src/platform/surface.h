@@ -73,7 +73,6 @@ void fillBox(Surface& s, int x1, int y1, int x2, int y2, int colour);
 // its first to its last point, so outlines built of arcs and lines close.
 void drawArc(Surface& s, float cx, float cy, float r, int colour, float start, float end, float aspect);
 void drawEllipse(Surface& s, float cx, float cy, float r, int colour, float aspect);
-inline void drawCircle(Surface& s, float cx, float cy, float r, int colour) { drawEllipse(s, cx, cy, r, colour, 1.0f); }
 // Fills the 4-connected region around (x, y) up to pixels of the border colour.
 // A seed on a border pixel, or outside the surface, changes nothing.
 void floodFill(Surface& s, int x, int y, int colour, int border);

@@ -7,7 +7,7 @@
 #include "model/core_catalogue.h"
 #include "model/design_record.h"
 #include "platform/screen.h"
-#include "ui/number_output.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 

@@ -4,15 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/toroid_picture.h"
-#include "info/scroll_panel.h"
 #include "model/design_record.h"
 #include "platform/code_page_437.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
 #include "settings.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
+#include "shared/rect.h"
+#include "shared/scroll_panel.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 
@@ -48,7 +47,7 @@ std::string padded(std::string_view text, std::size_t width) {
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
 
 void blankRows(int firstRow, int lastRow, int column, int width) {
-    for (int row = firstRow; row <= lastRow; ++row) printAt(row, column, blanks(width));
+    for (int row = firstRow; row <= lastRow; ++row) blankCells(row, column, width);
 }
 
 void drawEntryPanel() {
@@ -95,13 +94,18 @@ void showPrintMenu() {
     printAt(20, 29, "ESC");
 }
 
-// A left click on a yellow key name counts as that key (strict bounds).
+// The yellow key names a left click stands for, just inside their cells.
+constexpr Rect kPrintZone{215, 272, 236, 283};
+constexpr Rect kStartOverZone{215, 288, 236, 298};
+constexpr Rect kQuitZone{215, 305, 250, 315};
+
+// A left click on a yellow key name counts as that key.
 std::string clickedKey() {
     const pf::MouseState m = pf::readMouseState();
     if (m.buttons != 1) return "";
-    if (m.x > 214 && m.x < 237 && m.y > 271 && m.y < 284) return "P";
-    if (m.x > 214 && m.x < 237 && m.y > 287 && m.y < 299) return "S";
-    if (m.x > 214 && m.x < 251 && m.y > 304 && m.y < 316) return pf::plainKey(pf::kEsc);
+    if (kPrintZone.contains(m.x, m.y)) return "P";
+    if (kStartOverZone.contains(m.x, m.y)) return "S";
+    if (kQuitZone.contains(m.x, m.y)) return pf::plainKey(pf::kEsc);
     return "";
 }
 
@@ -115,15 +119,6 @@ MenuChoice runPrintMenu() {
         if (key == "S" || key == "s") return MenuChoice::StartOver;
         if (pf::isExactlyEsc(key)) return MenuChoice::Quit;
     }
-}
-
-void closePanel() {
-    pf::hidePointer();
-    blankRows(4, 27, 18, 45);
-    drawToroidPicture();
-    updateResults();
-    showDimensionFigures();
-    pf::showPointer();
 }
 
 // ---- The printed form ----
@@ -207,7 +202,7 @@ void showFaxFormScreen() {
         showPrintMenu();
         if (runPrintMenu() == MenuChoice::Quit) break;
     }
-    closePanel();
+    closeScrollPanel();
 }
 
 void printFaxForm() {

@@ -7,18 +7,16 @@
 // lines and arcs.
 #pragma once
 
+#include "shared/rect.h"
+
 namespace kestravo::splash {
 
 // Where the logo may draw, in screen pixels (both ends included).
 constexpr int kLogoLeft = 58, kLogoRight = 566, kLogoTop = 50, kLogoBottom = 151;
 
 // The initials' boxes; the flash touches nothing outside them.
-struct PixelBox {
-    int left, right, top, bottom;
-    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-constexpr PixelBox kInitialRBox{58, 172, 50, 151};
-constexpr PixelBox kInitialKBox{248, 295, 50, 101};
+constexpr Rect kInitialRBox{58, 50, 172, 151};
+constexpr Rect kInitialKBox{248, 50, 295, 101};
 
 // Points well inside each initial's stroke, from which it is filled.
 struct PixelPoint {

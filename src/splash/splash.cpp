@@ -9,6 +9,7 @@
 
 #include "platform/screen.h"
 #include "settings.h"
+#include "shared/text_output.h"
 #include "splash/logo.h"
 #include "splash/toroid_emblem.h"
 
@@ -44,11 +45,6 @@ constexpr std::array<ColourStep, 18> kColourSteps = {{
 }};
 constexpr EmblemColours kFirstColours{1, 15};
 
-void printAt(int row, int column, std::string_view text) {
-    pf::placeCursor(row, column);
-    pf::printText(text);
-}
-
 void printCredits() {
     printAt(49, 29, settings::creditLine);
     printAt(50, 25, std::string(" send comments to ") + std::string(settings::makerEmail));
@@ -76,8 +72,6 @@ void printContinueBox() {
 }
 
 void drawStillScreen() {
-    pf::clearScreen();
-    pf::setTextColour(kWhite);
     pf::setGraphicsMode(kGridRows);
     printCredits();
     drawToroidEmblem(kEmblemX, kEmblemY, kStillSide, kStillFace, true);
@@ -119,7 +113,6 @@ bool waitForAnswer() {
 // cleared.
 [[noreturn]] void endSplash(int status, std::string_view message = {}) {
     pf::setTextColour(kEndColour);
-    pf::clearScreen();
     pf::returnToTextMode();
     if (!message.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     pf::endProgram(status);

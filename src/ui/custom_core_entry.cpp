@@ -5,14 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/toroid_picture.h"
-#include "info/scroll_panel.h"
 #include "model/calculations.h"
 #include "model/design_record.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
+#include "shared/scroll_panel.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 
@@ -93,7 +91,7 @@ void enterSize() {
         const int shownEnd = readDimension(kIdPrompt, d.customID);
         if (d.customID < d.customOD) break;
         pf::beep();
-        printAt(kIdPrompt.row, kKeptValueColumn, std::string(shownEnd - kKeptValueColumn, ' '));
+        blankCells(kIdPrompt.row, kKeptValueColumn, shownEnd - kKeptValueColumn);
     }
     readDimension(kHeightPrompt, d.customHeight);
     d.customSize = roundToSingle(static_cast<double>(d.customOD) * 100);
@@ -107,14 +105,6 @@ void enterPermeability() {
     pf::placeCursor(kPermPrompt.row, kPermPrompt.column);
     const float value = pf::readNumber(kPermPrompt.text, true);
     if (value != 0) d.customPerm = value;
-}
-
-// Wipes the panel rows and repaints what lay under them.
-void closePanel() {
-    for (int row = 4; row <= 24; ++row) printAt(row, 18, std::string(45, ' '));
-    drawToroidPicture();
-    showDimensionFigures();
-    updateResults();
 }
 
 }  // namespace
@@ -132,7 +122,7 @@ void enterCustomCore() {
         case Choice::Close:
             break;
     }
-    closePanel();
+    closeScrollPanel();
 }
 
 }  // namespace kestravo

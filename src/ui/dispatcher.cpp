@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "print/data_report.h"
 #include "print/fax_form.h"
+#include "shared/arrow_marks.h"
 #include "ui/custom_core_entry.h"
 #include "ui/main_screen.h"
 #include "ui/menu_loop.h"
@@ -48,7 +49,6 @@ void goForward() { lightMark(4); }
 
 void endDesigner() {
     pf::returnToTextMode();
-    pf::clearScreen();
     pf::endProgram(0);
 }
 
@@ -104,13 +104,6 @@ void drawMixSketchStep() {
 }
 
 }  // namespace
-
-int hotZoneKey(std::span<const HotZone> zones, int x, int y) {
-    int code = 0;
-    for (const HotZone& z : zones)
-        if (x >= z.xFrom && x <= z.xTo && y >= z.yFrom && y <= z.yTo) code = z.keyCode;
-    return code;
-}
 
 void dispatchKey() {
     design().redrawCode = kNothingToDo;

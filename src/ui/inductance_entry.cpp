@@ -1,13 +1,12 @@
 #include "ui/inductance_entry.h"
 
-#include <algorithm>
 #include <string>
 
 #include "model/design_record.h"
 #include "platform/screen.h"
+#include "shared/results_panel.h"
+#include "shared/text_output.h"
 #include "ui/main_screen.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
 
 namespace kestravo {
 
@@ -26,7 +25,7 @@ constexpr int kValueColumn = 41;  // where the typed digits start, after the pro
 // Clears what the field shows before a value is typed: the 360° turns line,
 // the other fields' outlines, and the value beside the label.
 void prepareField() {
-    printAt(6, 31, std::string(26, ' '));
+    blankCells(6, 31, 26);
     drawOutline(kWireOutline, kErasedOutlineColour);
     drawWireListTopLine();
     drawOutline(kRfMixOutline, kErasedOutlineColour);
@@ -45,7 +44,7 @@ float readInductance() {
         if (!(value < 0)) return value;
         const int typedEnd = pf::cursorColumn();
         pf::beep();
-        printAt(kRow, kValueColumn, std::string(std::max(typedEnd - kValueColumn, 0), ' '));
+        blankCells(kRow, kValueColumn, typedEnd - kValueColumn);
     }
 }
 

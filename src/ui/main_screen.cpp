@@ -3,13 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "graphics/toroid_picture.h"
 #include "model/design_record.h"
 #include "model/number_format.h"
 #include "platform/screen.h"
+#include "shared/arrow_marks.h"
+#include "shared/results_panel.h"
+#include "shared/text_output.h"
+#include "shared/toroid_picture.h"
 #include "ui/mix_menu.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
 #include "ui/size_menu.h"
 
 namespace kestravo {
@@ -20,9 +21,6 @@ namespace {
 
 // Border boxes from the outside in, (k, k)–(639 − k, 479 − k).
 constexpr std::array<int, 10> kBorderColours = {1, 1, 9, 3, 11, 11, 3, 9, 1, 1};
-
-constexpr int kMarkWhite = 15;
-constexpr int kMarkRed = 4;
 
 struct Text {
     int row, column;
@@ -52,31 +50,6 @@ constexpr std::array<Text, 7> kHeadings = {{
     {24, 67, " in ohms"},
 }};
 
-// A filled triangle: its horizontal edge, the apex, and the seed of its fill.
-struct Triangle {
-    int leftX, rightX, baseY;
-    int apexX, apexY;
-    int seedX, seedY;
-};
-constexpr Triangle kUpMark{32, 42, 428, 37, 418, 37, 420};
-constexpr Triangle kDownMark{65, 75, 418, 70, 428, 70, 420};
-
-constexpr int kArrowRow = 27;
-constexpr int kLeftMarkColumn = 13;
-constexpr int kRightMarkColumn = 17;
-
-// Edges in the order horizontal, apex to left end, right end to apex; then
-// filled in the same colour up to that colour.
-void drawTriangleMark(const Triangle& t, int colour) {
-    pf::line(t.leftX, t.baseY, t.rightX, t.baseY, colour);
-    pf::line(t.apexX, t.apexY, t.leftX, t.baseY, colour);
-    pf::line(t.rightX, t.baseY, t.apexX, t.apexY, colour);
-    pf::floodFill(t.seedX, t.seedY, colour, colour);
-}
-
-void printLeftMark(int colour) { printAt(kArrowRow, kLeftMarkColumn, colour, "◄"); }
-void printRightMark(int colour) { printAt(kArrowRow, kRightMarkColumn, colour, "►"); }
-
 void drawBorder() {
     for (int k = 0; k < static_cast<int>(kBorderColours.size()); ++k)
         pf::box(k, k, 639 - k, 479 - k, kBorderColours[k]);
@@ -87,7 +60,7 @@ void drawBorder() {
 void printLabelsAndTitle() {
     printAt(29, 3, 5, " <      >Custom core");
     printAt(30, 3, " <  >HELP  <  >INFO  <  >CROSS REF  <  >FAX  <  >Print  <   >DWG  <   >Exit ");
-    printAt(1, 24, std::string(35, ' '));
+    blankCells(1, 24, 35);
     printAt(1, 23, 8, " R@K ENGINEERING KESTRAVO ver 5.10 ");
     pf::setTextColour(14);
     for (const Text& t : kKeyNames) printAt(t.row, t.column, t.text);
@@ -111,9 +84,9 @@ void printHeadings() {
 
 }  // namespace
 
-void drawOutline(const Outline& o, int colour) { pf::box(o.x1, o.y1, o.x2, o.y2, colour); }
+void drawOutline(const Rect& o, int colour) { pf::box(o.x1, o.y1, o.x2, o.y2, colour); }
 
-const Outline& mixOutlineOnScreen() { return design().mixPage == 2 ? kRfMixOutline : kPowerMixOutline; }
+const Rect& mixOutlineOnScreen() { return design().mixPage == 2 ? kRfMixOutline : kPowerMixOutline; }
 
 void printSizeHeadingRule() { printAt(4, 4, kActiveOutlineColour, "────"); }
 void printMixHeadingRule() { printAt(4, 11, kActiveOutlineColour, "────"); }
@@ -123,37 +96,15 @@ void drawWireListTopLine() { pf::line(510, 71, 620, 71, kActiveOutlineColour); }
 void drawMainScreen() {
     drawBorder();
     printLabelsAndTitle();
-    drawTriangleMark(kUpMark, kMarkWhite);
-    drawTriangleMark(kDownMark, kMarkWhite);
+    drawWhiteArrowMarks();
     drawRules();
     drawSizeListPage(1);
     drawRfListPage();
     drawToroidPicture();
     drawWireList();
-    printLeftMark(kMarkWhite);
-    printRightMark(kMarkWhite);
     // Marks mix position 1 in white.
-    printAt(5, 13, design().mixName);
+    printAt(5, 13, 15, design().mixName);
     printHeadings();
-}
-
-void resetArrowMarks() {
-    auto& lit = design().arrowLit;
-    for (int i = 1; i <= 4; ++i) lit[i] = 0;
-    drawTriangleMark(kUpMark, kMarkWhite);
-    drawTriangleMark(kDownMark, kMarkWhite);
-    printLeftMark(kMarkWhite);
-    printRightMark(kMarkWhite);
-    pf::showPointer();
-}
-
-void lightArrowMarks() {
-    pf::hidePointer();
-    const auto& lit = design().arrowLit;
-    if (lit[1] == 1) drawTriangleMark(kUpMark, kMarkRed);
-    if (lit[2] == 1) drawTriangleMark(kDownMark, kMarkRed);
-    if (lit[3] == 1) printLeftMark(kMarkRed);
-    if (lit[4] == 1) printRightMark(kMarkRed);
 }
 
 }  // namespace kestravo

@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/toroid_picture.h"
 #include "model/design_record.h"
 #include "model/mix_catalogue.h"
 #include "platform/screen.h"
+#include "shared/arrow_marks.h"
+#include "shared/results_panel.h"
+#include "shared/text_output.h"
+#include "shared/toroid_picture.h"
 #include "ui/main_screen.h"
 #include "ui/menu_loop.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
 
 namespace kestravo {
 
@@ -34,8 +35,6 @@ struct Text {
     std::string_view text;
 };
 
-std::string blanks(int count) { return std::string(count, ' '); }
-
 // What the power page leaves in rows 14 to 23, overwritten in green so the
 // RF labels printed next in grey take their places.
 void wipePowerPage() {
@@ -48,7 +47,7 @@ void wipePowerPage() {
     }};
     pf::setTextColour(2);
     for (const Text& t : kGreenWipes) printAt(t.row, t.column, t.text);
-    for (int row = 17; row <= 19; ++row) printAt(row, 9, blanks(10));
+    for (int row = 17; row <= 19; ++row) blankCells(row, 9, 10);
     constexpr std::array<Text, 3> kRfCaptions = {{
         {20, 9, " MICROWAVE"},
         {21, 9, "APPLICATION"},
@@ -56,7 +55,7 @@ void wipePowerPage() {
     }};
     pf::setTextColour(kLabelColour);
     for (const Text& t : kRfCaptions) printAt(t.row, t.column, t.text);
-    printAt(23, 10, blanks(10));
+    blankCells(23, 10, 10);
 }
 
 // The RF page's lower rows give way to the power captions, the rest of the
@@ -64,7 +63,7 @@ void wipePowerPage() {
 void wipeRfPage() {
     drawOutline(kRfMixOutline, kErasedOutlineColour);
     pf::setTextColour(kLabelColour);
-    printAt(13, 12, blanks(3));
+    blankCells(13, 12, 3);
     constexpr std::array<Text, 5> kPowerCaptions = {{
         {14, 9, " FOR POWER "},
         {15, 9, " CONV. & "},
@@ -85,7 +84,7 @@ void wipeRfPage() {
         {24, 8, 12},
         {25, 10, 9},
     }};
-    for (const Blanks& b : kRfWipes) printAt(b.row, b.column, blanks(b.count));
+    for (const Blanks& b : kRfWipes) blankCells(b.row, b.column, b.count);
     printAt(19, 11, 4, "+");
     printAt(21, 13, 9, "-");
 }

@@ -5,10 +5,11 @@
 #include "model/core_catalogue.h"
 #include "model/design_record.h"
 #include "platform/screen.h"
+#include "shared/arrow_marks.h"
+#include "shared/results_panel.h"
+#include "shared/text_output.h"
 #include "ui/main_screen.h"
 #include "ui/menu_loop.h"
-#include "ui/number_output.h"
-#include "ui/results_panel.h"
 
 namespace kestravo {
 

@@ -2,9 +2,10 @@
 
 #include "model/design_record.h"
 #include "model/wire_gauges.h"
+#include "shared/arrow_marks.h"
+#include "shared/results_panel.h"
 #include "ui/main_screen.h"
 #include "ui/menu_loop.h"
-#include "ui/results_panel.h"
 
 namespace kestravo {
 

@@ -10,12 +10,12 @@
 #include "model/design_record.h"
 #include "model/mix_catalogue.h"
 #include "model/wire_gauges.h"
+#include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
-#include "unit/screen_test.h"
 #include "print/data_report.h"
-#include "platform/keys.h"
 #include "ui/main_loop.h"
+#include "unit/screen_test.h"
 
 namespace kestravo {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
-#include "unit/screen_test.h"
 #include "print/fax_form.h"
+#include "unit/screen_test.h"
 
 namespace kestravo {
 namespace {

@@ -137,7 +137,7 @@ inline int colourAt(int row, int column) { return pf::cellColour(row, column); }
 inline int pixel(int x, int y) { return pf::surface().at(x, y); }
 
 // Whether every pixel of a box outline has the colour.
-inline bool outlineHasColour(const Outline& o, int colour) {
+inline bool outlineHasColour(const Rect& o, int colour) {
     const int x1 = o.x1, y1 = o.y1, x2 = o.x2, y2 = o.y2;
     for (int x = x1; x <= x2; ++x)
         if (pixel(x, y1) != colour || pixel(x, y2) != colour) return false;

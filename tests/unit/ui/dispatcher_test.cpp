@@ -220,9 +220,9 @@ TEST_F(DispatcherTest, HoldingTheButtonOnAMarkMovesOnEveryPoll) {
 
 TEST_F(DispatcherTest, WhereZonesOverlapTheLastOneWins) {
     constexpr HotZone overlapping[] = {
-        {0, 20, 0, 20, pf::kUp},
-        {10, 30, 10, 30, pf::kDown},
-        {15, 16, 15, 16, pf::kLeft},
+        {{0, 0, 20, 20}, pf::kUp},
+        {{10, 10, 30, 30}, pf::kDown},
+        {{15, 15, 16, 16}, pf::kLeft},
     };
     EXPECT_EQ(hotZoneKey(overlapping, 5, 5), pf::kUp);
     EXPECT_EQ(hotZoneKey(overlapping, 12, 12), pf::kDown);

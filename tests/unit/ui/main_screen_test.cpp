@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "shared/arrow_marks.h"
 #include "unit/ui/designer_fixture.h"
 
 namespace kestravo::testing {

@@ -1,7 +1,6 @@
 // The part-name text ("T50-2" and the green word toroid) with the size
-// designation ending at column + 3 of the given row, placed through the
-// record's rowBase and colBase. Blanks in front wipe a longer designation
-// left from before.
+// designation ending at column + 3 of the given row. Blanks in front wipe a
+// longer designation left from before.
 #pragma once
 
 namespace kestravo {

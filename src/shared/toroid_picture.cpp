@@ -1,4 +1,4 @@
-#include "graphics/toroid_picture.h"
+#include "shared/toroid_picture.h"
 
 #include <array>
 

@@ -1,4 +1,6 @@
-#include "ui/number_output.h"
+#include "shared/text_output.h"
+
+#include <string>
 
 #include "model/number_format.h"
 #include "platform/screen.h"
@@ -27,6 +29,10 @@ void printAt(int row, int column, std::string_view text, bool lineEnd) {
 void printAt(int row, int column, int colour, std::string_view text, bool lineEnd) {
     pf::setTextColour(colour);
     printAt(row, column, text, lineEnd);
+}
+
+void blankCells(int row, int column, int count) {
+    printAt(row, column, std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '));
 }
 
 }  // namespace kestravo

@@ -1,18 +1,16 @@
-#include "ui/part_name.h"
+#include "shared/part_name.h"
 
 #include "model/design_record.h"
 #include "platform/screen.h"
-#include "ui/number_output.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 
 namespace pf = platform;
 
 void showPartName(int row, int column) {
-    auto& d = design();
-    d.rowBase = static_cast<float>(row);
-    d.colBase = static_cast<float>(column);
-    const int r = static_cast<int>(d.rowBase), c = static_cast<int>(d.colBase);
+    const auto& d = design();
+    const int r = row, c = column;
     const float size = d.coreSize;
     pf::setTextColour(15);
     // One- and two-digit sizes start one or two columns later than the

@@ -1,4 +1,4 @@
-#include "ui/results_panel.h"
+#include "shared/results_panel.h"
 
 #include <string>
 
@@ -7,8 +7,8 @@
 #include "model/number_format.h"
 #include "model/wire_gauges.h"
 #include "platform/screen.h"
-#include "ui/number_output.h"
-#include "ui/part_name.h"
+#include "shared/part_name.h"
+#include "shared/text_output.h"
 
 namespace kestravo {
 
@@ -109,17 +109,17 @@ void showDimensionFigures() {
     printUnderTemplateAt(24, 56, "#.###", d.coreOD);
     // A figure of an inch or more takes the wider place and wipes the other.
     if (d.coreID >= 1) {
-        printAt(20, 45, std::string(5, ' '));
+        blankCells(20, 45, 5);
         printUnderTemplateAt(20, 56, "#.###", d.coreID);
     } else {
-        printAt(20, 56, std::string(5, ' '));
+        blankCells(20, 56, 5);
         printUnderTemplateAt(20, 45, ".### ", d.coreID);
     }
     if (d.coreHeight >= 1) {
-        printAt(20, 28, std::string(4, ' '));
+        blankCells(20, 28, 4);
         printUnderTemplateAt(19, 28, "#.###", d.coreHeight);
     } else {
-        printAt(19, 28, std::string(5, ' '));
+        blankCells(19, 28, 5);
         printUnderTemplateAt(20, 28, ".###", d.coreHeight);
     }
 }

@@ -1,5 +1,5 @@
-// Numbers on the screen and on the printer, in free format or under a
-// template, each with or without a line end.
+// Text and numbers placed on the screen, and numbers on the printer: in
+// free format or under a template, each with or without a line end.
 #pragma once
 
 #include <initializer_list>
@@ -15,5 +15,8 @@ void printerUnderTemplate(std::string_view templ, std::initializer_list<float> v
 // Text colour, cursor and text in one call: the screens place every line.
 void printAt(int row, int column, std::string_view text, bool lineEnd = false);
 void printAt(int row, int column, int colour, std::string_view text, bool lineEnd = false);
+// Prints `count` blanks from (row, column) in the text colour; none for a
+// count of 0 or less.
+void blankCells(int row, int column, int count);
 
 }  // namespace kestravo

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "info/scroll_panel.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "shared/scroll_panel.h"
 
 namespace kestravo {
 namespace {

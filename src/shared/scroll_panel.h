@@ -3,12 +3,15 @@
 // 24, border in columns 19 and 62) with the scrolling caption set into its
 // bottom edge, and a blanked strip of rows 25 to 29 below it. Pure text, so
 // it wipes every graphic under it. Each user prints its own title and
-// content, and repaints what the panel covered when it closes.
+// content; closing the panel blanks it and repaints what it covered.
 #pragma once
 
 namespace kestravo {
 
 // Leaves the text colour white and the cursor behind the last blank of row 29.
 void drawScrollPanelFrame();
+// Blanks the frame's rows and draws the picture, the results and the
+// dimension figures again. The strip below the frame stays blank.
+void closeScrollPanel();
 
 }  // namespace kestravo

@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdint>
 
-#include "graphics/toroid_picture.h"
 #include "model/core_catalogue.h"
 #include "model/design_record.h"
 #include "model/mix_catalogue.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "shared/toroid_picture.h"
 #include "ui/main_screen.h"
 
 namespace kestravo {

@@ -1,0 +1,66 @@
+#include "shared/arrow_marks.h"
+
+#include "model/design_record.h"
+#include "platform/screen.h"
+#include "shared/text_output.h"
+
+namespace kestravo {
+
+namespace pf = platform;
+
+namespace {
+
+constexpr int kMarkWhite = 15;
+constexpr int kMarkRed = 4;
+
+// A filled triangle: its horizontal edge, the apex, and the seed of its fill.
+struct Triangle {
+    int leftX, rightX, baseY;
+    int apexX, apexY;
+    int seedX, seedY;
+};
+constexpr Triangle kUpMark{32, 42, 428, 37, 418, 37, 420};
+constexpr Triangle kDownMark{65, 75, 418, 70, 428, 70, 420};
+
+constexpr int kArrowRow = 27;
+constexpr int kLeftMarkColumn = 13;
+constexpr int kRightMarkColumn = 17;
+
+// Edges in the order horizontal, apex to left end, right end to apex; then
+// filled in the same colour up to that colour.
+void drawTriangleMark(const Triangle& t, int colour) {
+    pf::line(t.leftX, t.baseY, t.rightX, t.baseY, colour);
+    pf::line(t.apexX, t.apexY, t.leftX, t.baseY, colour);
+    pf::line(t.rightX, t.baseY, t.apexX, t.apexY, colour);
+    pf::floodFill(t.seedX, t.seedY, colour, colour);
+}
+
+void printLeftMark(int colour) { printAt(kArrowRow, kLeftMarkColumn, colour, "◄"); }
+void printRightMark(int colour) { printAt(kArrowRow, kRightMarkColumn, colour, "►"); }
+
+}  // namespace
+
+void drawWhiteArrowMarks() {
+    drawTriangleMark(kUpMark, kMarkWhite);
+    drawTriangleMark(kDownMark, kMarkWhite);
+    printLeftMark(kMarkWhite);
+    printRightMark(kMarkWhite);
+}
+
+void resetArrowMarks() {
+    auto& lit = design().arrowLit;
+    for (int i = 1; i <= 4; ++i) lit[i] = 0;
+    drawWhiteArrowMarks();
+    pf::showPointer();
+}
+
+void lightArrowMarks() {
+    pf::hidePointer();
+    const auto& lit = design().arrowLit;
+    if (lit[1] == 1) drawTriangleMark(kUpMark, kMarkRed);
+    if (lit[2] == 1) drawTriangleMark(kDownMark, kMarkRed);
+    if (lit[3] == 1) printLeftMark(kMarkRed);
+    if (lit[4] == 1) printRightMark(kMarkRed);
+}
+
+}  // namespace kestravo

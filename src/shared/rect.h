@@ -1,0 +1,28 @@
+// The one rectangle of the screens: hot zones, outlines, boxes and frames,
+// in surface pixels with both corners included.
+#pragma once
+
+#include <span>
+
+namespace kestravo {
+
+struct Rect {
+    int x1, y1, x2, y2;  // left, top, right, bottom
+    constexpr bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// A rectangle a left click turns into the key it stands for.
+struct HotZone {
+    Rect area;
+    int keyCode;
+};
+
+// The key code of the last zone in the list that contains (x, y), 0 if none.
+constexpr int hotZoneKey(std::span<const HotZone> zones, int x, int y) {
+    int code = 0;
+    for (const HotZone& z : zones)
+        if (z.area.contains(x, y)) code = z.keyCode;
+    return code;
+}
+
+}  // namespace kestravo
