@@ -5,7 +5,7 @@
 namespace kestravo {
 
 void waitForLeftButtonRelease() {
-    while (platform::readMouseState().buttons & 1) platform::readKey();
+    while (platform::leftButtonHeld()) platform::readKey();
 }
 
 }  // namespace kestravo

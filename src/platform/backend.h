@@ -28,21 +28,28 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // The next key text, or "" when none is waiting. Waits at most waitMs for
-    // an event when none is waiting. May end the program (window closed).
-    virtual std::string pollKey(int waitMs) = 0;
+    // The next key text, or "" when none is waiting. When no key and no
+    // button press is waiting it waits for the next one, or for the next
+    // frame or the end of the pauses still owed, whichever comes first. May
+    // end the program (window closed).
+    virtual std::string pollKey() = 0;
     // Blocks until a key arrives (number entry).
     virtual std::string waitKey(const Surface& surface, const PointerImage& pointer) = 0;
-    // The mouse for the program: a button pressed since the last reading
-    // shows as pressed once, even if it was released meanwhile.
+    // The mouse for the program, its buttons as a ButtonRepeat reads them:
+    // a press reads once, even if released meanwhile, and a held left
+    // button repeats at the typematic pace.
     virtual MouseReading readMouse() = 0;
-    // Where the pointer is, for drawing it; consumes no button presses.
+    // Where the pointer is and which buttons are held now; reads no presses.
     virtual MouseReading pointerPosition() = 0;
+    // The held left button reads no more until it is pressed again.
+    virtual void endButtonRepeat() = 0;
     virtual void warpMouse(int x, int y) = 0;
-    // Shows the surface and the pointer if they changed; the back end paces it.
+    // Shows the surface and the pointer if they changed, paced as InputPace
+    // says: at once after input, else at most once a frame.
     virtual void present(const Surface& surface, const PointerImage& pointer) = 0;
-    // Sounds a square wave (or nothing, for 20000 Hz and above) and holds the
-    // program for the duration, presenting and pumping events meanwhile.
+    // Sounds a square wave (or nothing, for 20000 Hz and above: a silent
+    // pause) and holds the program for the duration, pumping events
+    // meanwhile; input ends silent pauses (InputPace).
     virtual void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) = 0;
     // Called in short steps while a printer or a file keeps a job waiting:
     // presents if needed and handles window events, keeping keys queued.

@@ -13,7 +13,7 @@ using detail::state;
 std::string readKey() {
     auto& s = state();
     s.backend->present(s.surface, detail::pointerImage());
-    return s.backend->pollKey(1);
+    return s.backend->pollKey();
 }
 
 namespace {

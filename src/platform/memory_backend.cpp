@@ -51,11 +51,19 @@ MemoryBackend& MemoryBackend::idle(int polls) {
     return *this;
 }
 
+MemoryBackend& MemoryBackend::wait(double seconds) {
+    ScriptStep s;
+    s.kind = ScriptStep::Kind::Wait;
+    s.seconds = seconds;
+    script_.push_back(s);
+    return *this;
+}
+
 MemoryBackend& MemoryBackend::click(int x, int y, int buttons) {
     return mouse(x, y, buttons).idle(1).mouse(x, y, 0);
 }
 
-std::string MemoryBackend::pollKey(int) {
+std::string MemoryBackend::pollKey() {
     ++keyReads;
     restoreTitleWhenDue();
     while (true) {
@@ -64,41 +72,89 @@ std::string MemoryBackend::pollKey(int) {
         ScriptStep& step = script_.front();
         switch (step.kind) {
             case ScriptStep::Kind::Mouse:
-                mouse_ = step.mouse;
+                applyMouse(step.mouse);
                 script_.pop_front();
                 continue;
             case ScriptStep::Kind::Idle:
                 if (--step.polls <= 0) script_.pop_front();
-                return "";
+                break;
+            case ScriptStep::Kind::Wait:
+                if (step.until < 0) step.until = clockSeconds + step.seconds;
+                if (clockSeconds >= step.until) {
+                    script_.pop_front();
+                    continue;
+                }
+                break;
             case ScriptStep::Kind::Key: {
                 std::string k = step.key;
                 script_.pop_front();
+                pace_.inputTaken();
                 return k;
             }
         }
+        // An empty poll waits a frame, unless a press has just come in.
+        if (pressArrived_) {
+            pressArrived_ = false;
+        } else {
+            pace_.pollFoundNothing();
+            clockSeconds += InputPace::kFrameSeconds;
+        }
+        return "";
     }
+}
+
+void MemoryBackend::applyMouse(const MouseReading& m) {
+    for (const int bit : {ButtonRepeat::kLeft, ButtonRepeat::kRight}) {
+        if ((m.buttons & bit) && !(mouse_.buttons & bit)) {
+            buttons_.press(bit, clockSeconds);
+            pressArrived_ = true;
+        }
+        if (!(m.buttons & bit) && (mouse_.buttons & bit)) buttons_.release(bit);
+    }
+    mouse_ = m;
+}
+
+// A key or a press next in the script has come in, as far as the program
+// can tell: it ends silent pauses.
+bool MemoryBackend::inputWaiting() const {
+    if (pressArrived_) return true;
+    if (script_.empty()) return false;
+    const ScriptStep& next = script_.front();
+    return next.kind == ScriptStep::Kind::Key ||
+           (next.kind == ScriptStep::Kind::Mouse && (next.mouse.buttons & ~mouse_.buttons) != 0);
 }
 
 std::string MemoryBackend::waitKey(const Surface& surface, const PointerImage& pointer) {
     present(surface, pointer);
     while (true) {
-        std::string k = pollKey(0);
+        std::string k = pollKey();
         if (!k.empty()) return k;
     }
 }
 
-MouseReading MemoryBackend::readMouse() { return mouse_; }
+MouseReading MemoryBackend::readMouse() {
+    MouseReading m = mouse_;
+    m.buttons = buttons_.read(clockSeconds);
+    if (m.buttons & ButtonRepeat::kLeft) pace_.inputTaken();
+    return m;
+}
+
 MouseReading MemoryBackend::pointerPosition() { return mouse_; }
+
+void MemoryBackend::endButtonRepeat() { buttons_.endRepeat(); }
 
 void MemoryBackend::warpMouse(int x, int y) {
     mouse_.x = x;
     mouse_.y = y;
 }
 
-void MemoryBackend::present(const Surface&, const PointerImage&) {}
+void MemoryBackend::present(const Surface&, const PointerImage&) { pace_.presented(clockSeconds); }
 
-void MemoryBackend::tone(double hertz, double seconds, const Surface&, const PointerImage&) {
+void MemoryBackend::tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) {
     tones.push_back({hertz, seconds});
+    const bool silent = hertz >= InputPace::kSilentHertz;
+    if (silent && (pace_.hurrying() || inputWaiting())) return;
+    if (pace_.presentBeforeTone()) present(surface, pointer);
     clockSeconds += seconds;
     restoreTitleWhenDue();
 }

@@ -1,7 +1,8 @@
 // The in-memory back end, for tests and benchmarks: a script of keys and
 // mouse states instead of a keyboard and a mouse, a virtual clock that tones
-// advance without taking real time, recorded tones and window titles, and
-// captured print jobs. When the script runs out, the next key read ends the
+// and empty polls advance without taking real time (a poll that finds no
+// input takes a frame), recorded tones and window titles, and captured print
+// jobs. Buttons repeat and input ends silent pauses as in the window. When the script runs out, the next key read ends the
 // program the way closing the window does, so a run can never hang.
 #pragma once
 
@@ -12,14 +13,18 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/button_repeat.h"
+#include "platform/input_pace.h"
 
 namespace kestravo::platform {
 
 struct ScriptStep {
-    enum class Kind { Key, Mouse, Idle } kind = Kind::Idle;
+    enum class Kind { Key, Mouse, Idle, Wait } kind = Kind::Idle;
     std::string key;  // Key
     MouseReading mouse;  // Mouse
     int polls = 1;       // Idle: empty key reads before the next step
+    double seconds = 0;  // Wait: virtual time of empty key reads before the next step
+    double until = -1;   // Wait: its end on the clock, once reached
 };
 
 struct RecordedTone {
@@ -35,6 +40,9 @@ public:
     MemoryBackend& type(const std::string& text);  // one key per character
     MemoryBackend& mouse(int x, int y, int buttons);
     MemoryBackend& idle(int polls = 1);
+    // Empty key reads, a frame each, until the virtual clock has moved on by
+    // the seconds (a button held that long, say).
+    MemoryBackend& wait(double seconds);
     // Press at (x, y), one poll with the button down, release.
     MemoryBackend& click(int x, int y, int buttons = 1);
 
@@ -44,7 +52,7 @@ public:
     std::vector<PrintDocument> printDocuments;  // printed screens, while capturing
     std::vector<std::string> titles;  // every title set, in order, the restored "Kestravo" too
     int keyReads = 0;
-    double clockSeconds = 0;  // advanced by tones
+    double clockSeconds = 0;  // advanced by tones and empty polls
     bool windowHidden = false;
     bool capturePrinting = true;  // false: jobs go to the printer destination
     // Called when the script has run out, before the run is ended; it may
@@ -57,10 +65,11 @@ public:
     std::size_t stepsLeft() const { return script_.size(); }
 
     // ---- Backend ----
-    std::string pollKey(int waitMs) override;
+    std::string pollKey() override;
     std::string waitKey(const Surface& surface, const PointerImage& pointer) override;
     MouseReading readMouse() override;
     MouseReading pointerPosition() override;
+    void endButtonRepeat() override;
     void warpMouse(int x, int y) override;
     void present(const Surface& surface, const PointerImage& pointer) override;
     void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;
@@ -76,10 +85,15 @@ public:
 
 private:
     void restoreTitleWhenDue();
+    void applyMouse(const MouseReading& m);
+    bool inputWaiting() const;
 
     std::deque<ScriptStep> script_;
     double titleRestoreAt_ = -1;  // clock time the title goes back, or below 0
-    MouseReading mouse_;
+    MouseReading mouse_;  // position and held buttons
+    ButtonRepeat buttons_;
+    bool pressArrived_ = false;  // a press since the last poll
+    InputPace pace_;
 };
 
 // Installs a fresh in-memory back end and returns it.

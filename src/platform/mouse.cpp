@@ -34,6 +34,8 @@ MouseState readMouseState() {
     return {r.buttons & 3, std::clamp(r.x, s.mouse.minX, s.mouse.maxX), std::clamp(r.y, s.mouse.minY, s.mouse.maxY)};
 }
 
+bool leftButtonHeld() { return (state().backend->pointerPosition().buttons & 1) != 0; }
+
 void setHorizontalRange(int minX, int maxX) {
     auto& m = state().mouse;
     m.minX = std::clamp(std::min(minX, maxX), 0, kScreenWidth - 1);

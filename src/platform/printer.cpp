@@ -58,6 +58,9 @@ bool endPrintJob(std::string_view jobName) {
     auto& p = s.print;
     const std::string job = std::move(p.bytes);
     p = detail::PrintJob{};
+    // A job is one deliberate act: holding the button that asked for it
+    // does not print it again.
+    s.backend->endButtonRepeat();
     if (s.backend->capturePrintJob(job)) return true;
     const PrinterDestination destination = printerDestinationFromEnvironment();
     const std::string failure = deliverPrintJob(destination, job, windowDeviceWait());

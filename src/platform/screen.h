@@ -71,7 +71,11 @@ struct MouseState {
     int x = 0;
     int y = 0;
 };
+// The button word reads the left button once per press, then at a
+// keyboard's repeat pace while it is held (ButtonRepeat).
 MouseState readMouseState();
+// Whether the left button is down now, repeat aside.
+bool leftButtonHeld();
 void setHorizontalRange(int minX, int maxX);
 void setVerticalRange(int minY, int maxY);
 void setMousePosition(int x, int y);

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/button_repeat.h"
+#include "platform/input_pace.h"
 #include "platform/png_image.h"
 #include "platform/screen.h"
 #include "platform/sdl_keys.h"
@@ -30,11 +32,9 @@ namespace kestravo::platform {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kTile = Surface::kTileSize;
 // Stands in the key queue where Print Screen was pressed; never a key text.
 const std::string kScreenDumpMark("\0\xFF", 2);
-constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for the next one  // presents compare and send the screen in tiles of 32 × 32
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
 
@@ -136,8 +136,15 @@ public:
         gOwnWindow = 0;
     }
 
-    std::string pollKey(int waitMs) override {
-        pumpEvents(keys_.empty() ? waitMs : 0);
+    std::string pollKey() override {
+        if (inputWaiting()) {
+            pressArrived_ = false;  // the program reads it after this poll, or never
+            pumpEvents();           // what came in meanwhile, a close of the window say
+        } else {
+            pace_.pollFoundNothing();
+            waitForInput(pace_.pollDeadline());
+            pace_.pollWaitEnded(seconds());
+        }
         return popKey();
     }
 
@@ -145,7 +152,8 @@ public:
         while (true) {
             if (std::string k = popKey(); !k.empty()) return k;
             present(surface, pointer);
-            pumpEvents(static_cast<int>(kFrameSeconds * 1000));
+            pace_.pollFoundNothing();
+            waitForInput(seconds() + InputPace::kFrameSeconds);
         }
     }
 
@@ -153,12 +161,18 @@ public:
     // read the keyboard, which pumped the events.
     MouseReading readMouse() override {
         MouseReading m = mouse_;
-        m.buttons = heldButtons_ | latchedButtons_;
-        latchedButtons_ = 0;
+        m.buttons = buttons_.read(seconds());
+        if (m.buttons & ButtonRepeat::kLeft) pace_.inputTaken();
         return m;
     }
 
-    MouseReading pointerPosition() override { return mouse_; }
+    MouseReading pointerPosition() override {
+        MouseReading m = mouse_;
+        m.buttons = buttons_.held();
+        return m;
+    }
+
+    void endButtonRepeat() override { buttons_.endRepeat(); }
 
     void warpMouse(int x, int y) override {
         mouse_.x = x;
@@ -175,29 +189,25 @@ public:
         shown.visible = pointer.visible && SDL_GetMouseFocus() == window_;
         if (!tiles_.hasChanges(surface, shown) && !exposed_) return;
         const double now = seconds();
-        if (now - lastPresent_ < kFrameSeconds) return;
+        if (!pace_.presentDue(now, !keys_.empty())) return;
         tiles_.markDrawn(surface);
         tiles_.markPointer(shown);
         sendChangedTiles(surface);
-        lastPresent_ = now;
+        pace_.presented(now);
         if (!presentedOnce_) reportFirstPresent();
         presentedOnce_ = true;
     }
 
     void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
-        if (audio_ && hertz > 0 && hertz < 20000 && duration > 0) queueSquareWave(hertz, duration);
-        // Short pauses add up: the program is held until the sum of the
-        // durations has passed, so many sub-millisecond pauses keep their
-        // total without busy waiting. Less than a few milliseconds still to
-        // wait is carried on to the next tone, which saves a wake-up each.
-        const double now = seconds();
-        holdUntil_ = std::max(holdUntil_, now) + duration;
-        while (true) {
-            const double left = holdUntil_ - seconds();
-            if (left < kCarriedWait) break;
-            present(surface, pointer);
-            pumpEvents(std::max(1, static_cast<int>(std::min(left, kFrameSeconds) * 1000)));
-        }
+        if (audio_ && hertz > 0 && hertz < InputPace::kSilentHertz && duration > 0) queueSquareWave(hertz, duration);
+        const InputPace::Hold hold = pace_.holdFor(hertz, duration, seconds());
+        if (hold.until <= seconds()) return;
+        // What a key changed is shown for the length of the tone.
+        if (pace_.presentBeforeTone()) present(surface, pointer);
+        if (hold.endsOnInput)
+            waitForInput(hold.until);
+        else
+            while (seconds() < hold.until) waitForEvents(hold.until);
     }
 
     // A device keeps a job waiting: the window repaints and a close is
@@ -475,12 +485,12 @@ private:
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     if (!e.key.repeat) toggleFullScreen();
                 } else if (std::string k = keyTextForKeyDown(e.key); !k.empty()) {
-                    keys_.push_back(std::move(k));
+                    queueKey(std::move(k));
                 }
                 break;
             case SDL_TEXTINPUT:
                 if (std::string k = keyTextForTextInput(e.text, static_cast<Uint16>(SDL_GetModState())); !k.empty())
-                    keys_.push_back(std::move(k));
+                    queueKey(std::move(k));
                 break;
             case SDL_MOUSEMOTION:
                 mapPointer(e.motion.x, e.motion.y);
@@ -488,12 +498,16 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 mapPointer(e.button.x, e.button.y);
-                const int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+                const int bit = e.button.button == SDL_BUTTON_LEFT    ? ButtonRepeat::kLeft
+                                : e.button.button == SDL_BUTTON_RIGHT ? ButtonRepeat::kRight
+                                                                      : 0;
+                if (bit == 0) break;
                 if (e.type == SDL_MOUSEBUTTONDOWN) {
-                    heldButtons_ |= bit;
-                    latchedButtons_ |= bit;  // a quick click is seen by at least one read
+                    buttons_.press(bit, seconds());
+                    pressArrived_ = true;
+                    pace_.inputArrived();
                 } else {
-                    heldButtons_ &= ~bit;
+                    buttons_.release(bit);
                 }
                 break;
             }
@@ -529,28 +543,55 @@ private:
                message->msg.x11.event.xdestroywindow.window == xWindow_;
     }
 
-    // True when nothing is waiting anywhere and the wait timed out.
-    bool sleptWithoutInput(int waitMs) {
-        if (xFd_ < 0 || seconds() - lastFullPump_ > kFrameSeconds) return false;
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) return false;
-        XFlush(xDisplay_);
-        pollfd p{xFd_, POLLIN, 0};
-        return ::poll(&p, 1, waitMs) == 0;
+    void queueKey(std::string key) {
+        keys_.push_back(std::move(key));
+        pace_.inputArrived();
     }
 
-    void pumpEvents(int waitMs) {
+    // A key not yet taken, or a press since the last poll.
+    bool inputWaiting() const { return !keys_.empty() || pressArrived_; }
+
+    // Handles every event that has come in, without waiting.
+    void pumpEvents() {
         if (gOwnWindowGone) endProgram(0);
         restoreTitleWhenDue();
         SDL_Event e;
-        if (waitMs > 0) {
-            if (sleptWithoutInput(waitMs)) return;
-            if (xFd_ < 0) {
-                if (!SDL_WaitEventTimeout(&e, waitMs)) return;
-                handle(e);
-            }
-        }
-        lastFullPump_ = seconds();
         while (SDL_PollEvent(&e)) handle(e);
+    }
+
+    // Sleeps until an event comes in or the deadline, and handles what came.
+    void waitForEvents(double deadline) {
+        const double left = deadline - seconds();
+        if (left <= 0) {
+            pumpEvents();
+            return;
+        }
+        if (xFd_ < 0) {
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(left * 1000))))) handle(e);
+            pumpEvents();
+            return;
+        }
+        // On X11 the sleep is on the display connection itself: one system
+        // call per wait. Events already read off the connection would not
+        // wake it, so those are handled first.
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) {
+            pumpEvents();
+            return;
+        }
+        XFlush(xDisplay_);
+        pollfd p{xFd_, POLLIN, 0};
+        const timespec t{static_cast<time_t>(left), static_cast<long>(std::fmod(left, 1.0) * 1e9)};
+        ::ppoll(&p, 1, &t, nullptr);
+        pumpEvents();
+    }
+
+    // Waits until a key or a button press comes in or the deadline; takes
+    // in the events that came meanwhile at least once.
+    void waitForInput(double deadline) {
+        do waitForEvents(deadline);
+        while (!inputWaiting() && seconds() < deadline);
+        if (inputWaiting()) pace_.pausesEnded();
     }
 
     std::string popKey() {
@@ -561,6 +602,7 @@ private:
         if (keys_.empty()) return "";
         std::string k = std::move(keys_.front());
         keys_.pop_front();
+        pace_.inputTaken();
         return k;
     }
 
@@ -576,18 +618,17 @@ private:
     SDL_Rect windowed_{};               // where the window was before it covered the display
     std::deque<std::string> keys_;
     MouseReading mouse_;
-    int heldButtons_ = 0, latchedButtons_ = 0;
+    ButtonRepeat buttons_;
+    bool pressArrived_ = false;
+    InputPace pace_;
     TileTracker tiles_;
     bool exposed_ = true;
-    double lastPresent_ = -1.0;
-    double holdUntil_ = 0.0;
     double tonePhase_ = 0.0;
     bool presentedOnce_ = false;
     Display* xDisplay_ = nullptr;  // the X connection SDL opened, when on X11
     Window xWindow_ = 0;
     double titleRestoreAt_ = -1.0;  // when an outcome's title gives way to "Kestravo", or below 0
     int xFd_ = -1;
-    double lastFullPump_ = 0.0;
 };
 
 }  // namespace

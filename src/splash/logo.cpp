@@ -169,10 +169,6 @@ void paintInitial(std::span<const Stroke> outline, PixelPoint seed, int colour) 
     pf::floodFill(seed.x, seed.y, colour, colour);
 }
 
-// A silent pause after each pass lets every pass reach the window (a little
-// over one frame at 60 frames a second): about 1.1 s for the 56 passes.
-constexpr float kFlashPauseTicks = 0.35f;
-constexpr float kSilentHertz = 30000;
 
 // ---- "SOFTWARE": outline letters 28 pixels high, cyan edges facing up or
 // right, black edges facing down or left ----
@@ -352,7 +348,6 @@ void flashInitials() {
         const int colour = flashColour(pass);
         paintInitial(kInitialROutline, kInitialRSeed, colour);
         paintInitial(kInitialKOutline, kInitialKSeed, colour);
-        pf::tone(kSilentHertz, kFlashPauseTicks);
     }
 }
 

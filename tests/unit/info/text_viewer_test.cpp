@@ -377,10 +377,19 @@ TEST_F(TextViewer, AClickOnEscClosesAtOnceAndReturnsOnceTheButtonIsUp) {
     EXPECT_TRUE(run(kHelp));
 }
 
-TEST_F(TextViewer, HoldingTheButtonOnTheDownMarkScrollsOneLinePerPass) {
-    mem->mouse(70, 420, 1).idle(4);
-    EXPECT_FALSE(run(kInformation));
-    EXPECT_EQ(shownTop(kInformation), 4);
+// One line per click, and while the button is held ten more a second
+// after half a second.
+TEST_F(TextViewer, HoldingTheButtonOnTheDownMarkScrollsAtTheRepeatPace) {
+    struct Case {
+        double heldSeconds;
+        int top, tolerance;
+    };
+    for (const Case c : {Case{0.12, 1, 0}, Case{0.4, 1, 0}, Case{1.5, 11, 1}}) {
+        SetUp();
+        mem->idle(1).mouse(70, 420, 1).wait(c.heldSeconds).mouse(70, 420, 0).idle(20);
+        EXPECT_FALSE(run(kInformation));
+        EXPECT_NEAR(shownTop(kInformation), c.top, c.tolerance) << c.heldSeconds << " s";
+    }
 }
 
 TEST_F(TextViewer, ClosingBlanksThePanelAndKeepsTheScreenAroundIt) {

@@ -38,7 +38,7 @@ TEST(Mouse, PositionIsHeldInsideTheRanges) {
         int x, y, wantX, wantY;
     };
     for (const Case c : {Case{0, 0, 10, 20}, Case{639, 479, 630, 475}, Case{-5, 300, 10, 300}, Case{100, 19, 100, 20}}) {
-        mem.mouse(c.x, c.y, 1).idle(1);
+        mem.mouse(c.x, c.y, 1).idle(1).mouse(c.x, c.y, 0);
         pf::readKey();
         m = pf::readMouseState();
         EXPECT_EQ(m.x, c.wantX);

@@ -330,11 +330,15 @@ TEST_F(FaxForm, ClickZonesHaveStrictBounds) {
     }
 }
 
-TEST_F(FaxForm, HoldingTheButtonOnPPrintsOnEveryPoll) {
-    mem->type("\r");
-    mem->mouse(220, 278, 1).idle(3);
-    EXPECT_FALSE(run());
-    EXPECT_EQ(mem->printJobs.size(), 3u);
+// A print job is one act: however long the button is held on "P", one form.
+TEST_F(FaxForm, AClickOnPPrintsOneFormHoweverLongTheButtonIsHeld) {
+    for (const double held : {0.05, 0.12, 1.5, 3.0}) {
+        SetUp();
+        mem->type("\r");
+        mem->idle(1).mouse(220, 278, 1).wait(held).mouse(220, 278, 0).idle(10);
+        EXPECT_FALSE(run());
+        EXPECT_EQ(mem->printJobs.size(), 1u) << held << " s";
+    }
 }
 
 }  // namespace

@@ -151,14 +151,14 @@ TEST(Logo, FlashRunsThroughItsColoursAndEndsRed) {
         EXPECT_EQ(sp::flashColour(c.pass), c.colour) << "pass " << c.pass;
 }
 
-TEST(Logo, FlashIsPacedWithSilentPausesUnderASecondAndAHalf) {
+// The logo is part of the first picture, which is shown whole: nothing in
+// it holds the program back.
+TEST(Logo, FlashTakesNoTime) {
     auto& mem = pf::installMemoryBackend();
     pf::setGraphicsMode(60);
     sp::drawLogo();
-    ASSERT_EQ(mem.tones.size(), static_cast<std::size_t>(sp::kFlashPasses));
-    for (const auto& t : mem.tones) EXPECT_GE(t.hertz, 20000);  // silent
-    EXPECT_GT(mem.clockSeconds, 0.5);
-    EXPECT_LT(mem.clockSeconds, 1.5);
+    EXPECT_TRUE(mem.tones.empty());
+    EXPECT_EQ(mem.clockSeconds, 0.0);
 }
 
 TEST(Logo, LeavesTheTextColourAsItWas) {

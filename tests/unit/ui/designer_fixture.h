@@ -89,6 +89,10 @@ protected:
     void idle(int polls = 1) {
         addStep([=](pf::MemoryBackend& m) { m.idle(polls); });
     }
+    // Empty polls for so many seconds of the virtual clock.
+    void addWait(double seconds) {
+        addStep([=](pf::MemoryBackend& m) { m.wait(seconds); });
+    }
 
     // The start tones of the menus (10000 Hz) and of the inductance entry
     // (9000 Hz), in the order they sounded.

@@ -206,16 +206,30 @@ TEST_F(DispatcherTest, AClickOverridesTheKeyOfTheSamePoll) {
     EXPECT_EQ(o.marks, (std::array<int, 4>{W, R, W, W}));
 }
 
-TEST_F(DispatcherTest, HoldingTheButtonOnAMarkMovesOnEveryPoll) {
-    freshScreen();
-    mem->mouse(69, 420, 1).idle(3);
-    design().menuMove = 10;
-    for (int i = 0; i < 3; ++i) {
-        pf::readKey();
-        design().key = "";
-        dispatchKey();
+// One step per click; held, ten steps a second after half a second, with
+// the RF sketch (its pauses), the bolt or no sketch drawn on every poll.
+TEST_F(DispatcherTest, HoldingTheButtonOnAMarkMovesAtTheRepeatPace) {
+    struct Case {
+        float mixCursor;
+        double heldSeconds;
+        int moves, tolerance;
+    };
+    for (const Case c : {Case{1, 0.12, 1, 0}, Case{20, 0.12, 1, 0}, Case{14, 0.4, 1, 0}, Case{1, 1.5, 11, 1},
+                         Case{20, 1.5, 11, 1}, Case{14, 3.0, 26, 1}}) {
+        SetUp();
+        freshScreen();
+        design().mixCursor = c.mixCursor;
+        mem->idle(1).mouse(69, 420, 1).wait(c.heldSeconds).mouse(69, 420, 0).idle(10);
+        design().menuMove = 100;
+        try {
+            while (true) {
+                design().key = pf::readKey();
+                dispatchKey();
+            }
+        } catch (const pf::ProgramEnd&) {
+        }
+        EXPECT_NEAR(design().menuMove - 100, c.moves, c.tolerance) << c.mixCursor << ", " << c.heldSeconds << " s";
     }
-    EXPECT_EQ(design().menuMove, 13);
 }
 
 TEST_F(DispatcherTest, WhereZonesOverlapTheLastOneWins) {

@@ -162,9 +162,23 @@ TEST_F(MenuCycleTest, ACustomCoreSurvivesTheRestartAfterTheCrossReference) {
     runDesigner();
 }
 
-TEST_F(MenuCycleTest, HoldingTheButtonOnTheRightMarkStopsAtTheInductanceEntry) {
+TEST_F(MenuCycleTest, AClickOnTheRightMarkLeavesOneMenu) {
+    idle();
     mouse(130, 420, 1);
+    addWait(0.12);
+    mouse(130, 420, 0);
     idle(5);
+    thenExpect([] {
+        EXPECT_EQ(activeField(), Field::Mix);
+        EXPECT_EQ(design().inMixMenu, 1);
+    });
+    runDesigner();
+}
+
+TEST_F(MenuCycleTest, HoldingTheButtonOnTheRightMarkStopsAtTheInductanceEntry) {
+    idle();
+    mouse(130, 420, 1);
+    addWait(1.5);
     thenExpect([] {
         EXPECT_EQ(activeField(), Field::Inductance);
         EXPECT_EQ(design().inMixMenu, 0);

@@ -1,0 +1,59 @@
+// When a back end holds the program and when it shows the picture: the rules
+// every back end shares, on its own clock (seconds).
+//
+// - A key or a button press ends the silent pauses (tones of 20000 Hz and
+//   above): the one running and every further one until a poll finds no
+//   input left, so the screen that took the input finishes its drawing at
+//   once. Audible tones always take their time.
+// - Short silent pauses are owed rather than waited out one by one; a poll
+//   that finds no input pays what is owed, or waits one frame, whichever is
+//   longer, and wakes early for input.
+// - A picture changed by input is shown at once; one changed only by
+//   animation at most once a frame. Tones show nothing that input did not
+//   change, so the first picture shown is a whole screen.
+#pragma once
+
+namespace kestravo::platform {
+
+class InputPace {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    static constexpr double kSilentHertz = 20000;
+    // Silent pauses owed up to this long wait for the next poll.
+    static constexpr double kOwedPauseSeconds = 2 * kFrameSeconds;
+
+    // ---- Input ----
+    void inputArrived();  // a key or a button press came in
+    void inputTaken();    // the program read a key or a click
+    void pollFoundNothing() { hurry_ = false; }
+    bool hurrying() const { return hurry_; }
+
+    // ---- Holding the program ----
+    struct Hold {
+        double until;       // hold until then (not at all when not later than now)
+        bool endsOnInput;   // a silent pause, which input ends
+    };
+    Hold holdFor(double hertz, double seconds, double now);
+    // Input ended the pauses that were owed.
+    void pausesEnded() { owedUntil_ = 0; }
+    // The end of the wait of a poll that found no input.
+    double pollDeadline() const;
+    void pollWaitEnded(double now) { lastPollWake_ = now; }
+
+    // ---- Showing the picture ----
+    // Whether a changed picture goes to the window now; more input waiting
+    // means the picture is about to change again anyway.
+    bool presentDue(double now, bool moreInputWaiting) const;
+    // Whether a tone should show the picture before it holds the program.
+    bool presentBeforeTone() const { return inputTaken_; }
+    void presented(double now);
+
+private:
+    bool hurry_ = false;
+    bool inputTaken_ = false;
+    double owedUntil_ = 0;
+    double lastPollWake_ = 0;
+    double lastPresent_ = -1;
+};
+
+}  // namespace kestravo::platform

@@ -1,0 +1,156 @@
+// The pace of input on the in-memory back end's virtual clock: a held left
+// button repeats like a held key, input ends silent pauses, and polls that
+// find nothing take a frame each.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/button_repeat.h"
+#include "platform/input_pace.h"
+#include "platform/keys.h"
+#include "platform/memory_backend.h"
+#include "platform/screen.h"
+
+namespace pf = kestravo::platform;
+
+namespace {
+
+// Polls and reads the mouse, as every screen does, until the script runs
+// out; counts the readings of the left button alone.
+int clicksRead(pf::MemoryBackend&) {
+    int clicks = 0;
+    try {
+        while (true) {
+            pf::readKey();
+            clicks += pf::readMouseState().buttons == 1;
+        }
+    } catch (const pf::ProgramEnd&) {
+    }
+    return clicks;
+}
+
+TEST(ButtonRepeat, AHeldLeftButtonReadsOnceThenAtTheTypematicPace) {
+    struct Case {
+        double heldSeconds;
+        int clicks;
+        int tolerance;
+    };
+    for (const Case c : {Case{0.1, 1, 0}, Case{0.45, 1, 0}, Case{1.5, 11, 1}, Case{3.0, 26, 1}}) {
+        auto& mem = pf::installMemoryBackend();
+        mem.idle(2).mouse(300, 200, 1).wait(c.heldSeconds).mouse(300, 200, 0).idle(30);
+        EXPECT_NEAR(clicksRead(mem), c.clicks, c.tolerance) << c.heldSeconds << " s";
+    }
+}
+
+TEST(ButtonRepeat, APressAndReleaseBetweenTwoReadingsIsOneClick) {
+    auto& mem = pf::installMemoryBackend();
+    mem.idle(2).mouse(300, 200, 1).mouse(300, 200, 0).idle(40);
+    EXPECT_EQ(clicksRead(mem), 1);
+    auto& again = pf::installMemoryBackend();
+    again.idle(2).mouse(300, 200, 1).mouse(300, 200, 0).mouse(300, 200, 1).mouse(300, 200, 0).idle(40);
+    EXPECT_EQ(clicksRead(again), 1);
+}
+
+TEST(ButtonRepeat, TheRightButtonAloneOrWithTheLeftNeverReadsAsAClick) {
+    for (const int buttons : {2, 3}) {
+        auto& mem = pf::installMemoryBackend();
+        mem.idle(2).mouse(300, 200, buttons).wait(2.0).mouse(300, 200, 0).idle(10);
+        EXPECT_EQ(clicksRead(mem), 0) << "buttons " << buttons;
+    }
+    // The right button pressed while the left is held stops the repeat.
+    auto& mem = pf::installMemoryBackend();
+    mem.idle(2).mouse(300, 200, 1).wait(0.2).mouse(300, 200, 3).wait(1.0).mouse(300, 200, 0).idle(10);
+    EXPECT_EQ(clicksRead(mem), 1);
+}
+
+TEST(ButtonRepeat, LateReadingsCatchUpOnOneRepeatAtMost) {
+    pf::ButtonRepeat b;
+    b.press(pf::ButtonRepeat::kLeft, 0.0);
+    EXPECT_EQ(b.read(0.01), 1);
+    EXPECT_EQ(b.read(0.49), 0);
+    EXPECT_EQ(b.read(2.0), 1);  // a poll held up for 1.5 s
+    EXPECT_EQ(b.read(2.01), 0);
+    EXPECT_EQ(b.read(2.11), 1);
+    b.release(pf::ButtonRepeat::kLeft);
+    EXPECT_EQ(b.read(5.0), 0);
+    EXPECT_EQ(b.held(), 0);
+}
+
+TEST(ButtonRepeat, AnEndedRepeatWaitsForTheNextPress) {
+    pf::ButtonRepeat b;
+    b.press(pf::ButtonRepeat::kLeft, 0.0);
+    EXPECT_EQ(b.read(0.0), 1);
+    b.endRepeat();
+    EXPECT_EQ(b.read(1.0), 0);
+    EXPECT_EQ(b.held(), 1);
+    b.release(pf::ButtonRepeat::kLeft);
+    b.press(pf::ButtonRepeat::kLeft, 1.5);
+    EXPECT_EQ(b.read(1.5), 1);
+    EXPECT_EQ(b.read(2.05), 1);
+}
+
+TEST(InputPace, InputEndsSilentPausesUntilAPollFindsNothing) {
+    pf::InputPace pace;
+    EXPECT_GT(pace.holdFor(30000, 0.1, 0.0).until, 0.0);
+    pace.inputArrived();
+    EXPECT_EQ(pace.holdFor(30000, 0.1, 0.0).until, 0.0);  // silent: ended
+    EXPECT_NEAR(pace.holdFor(800, 0.2, 0.0).until, 0.2, 1e-12);  // audible: held
+    pace.inputTaken();
+    EXPECT_EQ(pace.holdFor(30000, 0.1, 0.3).until, 0.3);  // still, until...
+    pace.pollFoundNothing();  // ...a poll finds no input left
+    EXPECT_TRUE(pace.holdFor(30000, 0.1, 0.3).endsOnInput);
+    EXPECT_GT(pace.holdFor(30000, 0.1, 0.3).until, 0.3);
+}
+
+TEST(InputPace, ShortPausesAreOwedToThePollAndLongOnesHeld) {
+    pf::InputPace pace;
+    pace.pollWaitEnded(0.0);
+    // Forty-five pauses of 0.55 ms, as the RF sketch makes: none waits, the
+    // poll after them waits for their sum.
+    for (int i = 0; i < 45; ++i) EXPECT_EQ(pace.holdFor(30000, 0.01 / 18.2, 0.0).until, 0.0);
+    EXPECT_NEAR(pace.pollDeadline(), 45 * 0.01 / 18.2, 1e-9);
+    // No pauses: the poll waits one frame.
+    pf::InputPace idle;
+    idle.pollWaitEnded(1.0);
+    EXPECT_NEAR(idle.pollDeadline(), 1.0 + pf::InputPace::kFrameSeconds, 1e-12);
+    // A long pause holds at once; input ends what is owed.
+    EXPECT_NEAR(idle.holdFor(30000, 0.5, 1.0).until, 1.5, 1e-12);
+    idle.inputArrived();
+    EXPECT_NEAR(idle.pollDeadline(), 1.0 + pf::InputPace::kFrameSeconds, 1e-12);
+}
+
+TEST(InputPace, APictureChangedByInputIsShownAtOnceAnimationOnceAFrame) {
+    pf::InputPace pace;
+    pace.presented(1.0);
+    EXPECT_FALSE(pace.presentDue(1.005, false));  // animation only
+    EXPECT_TRUE(pace.presentDue(1.0 + pf::InputPace::kFrameSeconds, false));
+    EXPECT_FALSE(pace.presentBeforeTone());
+    pace.inputTaken();
+    EXPECT_TRUE(pace.presentBeforeTone());
+    EXPECT_TRUE(pace.presentDue(1.001, false));
+    EXPECT_FALSE(pace.presentDue(1.001, true));  // more keys queued: it changes again at once
+    pace.presented(1.001);
+    EXPECT_FALSE(pace.presentDue(1.002, false));
+}
+
+// The RF sketch's pauses with a key waiting take no time; without one they
+// take their 45 × 0.01 ticks.
+TEST(InputPace, AWaitingKeyEndsThePausesOfTheRunningDrawing) {
+    auto& mem = pf::installMemoryBackend();
+    for (int i = 0; i < 45; ++i) pf::tone(30000, 0.01f);
+    EXPECT_NEAR(mem.clockSeconds, 45 * 0.01 / 18.2, 1e-6);
+    mem.key(pf::extendedKey(pf::kDown)).idle(1);
+    const double before = mem.clockSeconds;
+    for (int i = 0; i < 45; ++i) pf::tone(30000, 0.01f);
+    pf::tone(10000, 0.5f);  // audible: never shortened
+    EXPECT_NEAR(mem.clockSeconds - before, 0.5 / 18.2, 1e-6);
+    EXPECT_EQ(pf::readKey(), pf::extendedKey(pf::kDown));
+    for (int i = 0; i < 45; ++i) pf::tone(30000, 0.01f);  // the drawing after the key
+    EXPECT_NEAR(mem.clockSeconds - before, 0.5 / 18.2, 1e-6);
+    EXPECT_EQ(pf::readKey(), "");  // nothing left: pauses hold again
+    const double idleAt = mem.clockSeconds;
+    pf::tone(30000, 0.01f);
+    EXPECT_NEAR(mem.clockSeconds - idleAt, 0.01 / 18.2, 1e-6);
+}
+
+}  // namespace
