@@ -213,7 +213,7 @@ public:
     // A device keeps a job waiting: the window repaints and a close is
     // obeyed; keys stay queued for afterwards.
     void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override {
-        pumpEvents(0);
+        pumpEvents();
         present(surface, pointer);
     }
 
