@@ -180,9 +180,8 @@ void MemoryBackend::hideWindow() { windowHidden = true; }
 void MemoryBackend::showWindow() { windowHidden = false; }
 
 bool MemoryBackend::capturePrintJob(const std::string& bytes) {
-    if (!capturePrinting) return false;
     printJobs.push_back(bytes);
-    return true;
+    return capturePrinting;
 }
 
 bool MemoryBackend::capturePrintDocument(const PrintDocument& document) {

@@ -48,13 +48,13 @@ public:
 
     // ---- What happened ----
     std::vector<RecordedTone> tones;
-    std::vector<std::string> printJobs;
+    std::vector<std::string> printJobs;  // every job, captured or passed on
     std::vector<PrintDocument> printDocuments;  // printed screens, while capturing
     std::vector<std::string> titles;  // every title set, in order, the restored "Kestravo" too
     int keyReads = 0;
     double clockSeconds = 0;  // advanced by tones and empty polls
     bool windowHidden = false;
-    bool capturePrinting = true;  // false: jobs go to the printer destination
+    bool capturePrinting = true;  // false: jobs also go to the printer destination
     // Called when the script has run out, before the run is ended; it may
     // add steps (a generator that looks at the screen, as a monkey test does).
     std::function<void(MemoryBackend&)> refill;

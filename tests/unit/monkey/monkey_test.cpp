@@ -1,30 +1,55 @@
 // A monkey at the keyboard and the mouse: 200 000 random keys and clicks
-// from a fixed seed, across every screen of the designer. After every step
-// the screen must hold no "nan" or "inf", only code page 437 characters and
-// palette colours, the design record's positions must lie in their menus'
-// ranges, and every print job must be whole.
+// from a fixed seed, across every screen of the designer, while the printer
+// destination cycles through a good file, a missing directory, a FIFO that
+// nobody reads (with a short limit) and a failing spooler. After every step
+// the screen and the printed jobs must hold no "nan" or "inf" but what the
+// monkey typed itself, every derived value of the design record must be
+// finite, the screen only code page 437 characters and palette colours, the
+// record's positions must lie in their menus' ranges, every print job must
+// be whole, and the good file must hold exactly the whole jobs sent to it.
+//
+// KESTRAVO_MONKEY_SEED and KESTRAVO_MONKEY_STEPS set the seed and the number
+// of steps, for a longer soak by hand.
 //
 // Esc and the ESC fields end the program from a menu, so the monkey uses
 // them only where a screen needs them to close.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/design_record.h"
 #include "platform/code_page_437.h"
+#include "platform/job_delivery.h"
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
 #include "ui/main_loop.h"
 
 namespace pf = kestravo::platform;
+namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long kSteps = 200000;
+long settingOr(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+const long kSteps = settingOr("KESTRAVO_MONKEY_STEPS", 200000);
+const unsigned kSeed = static_cast<unsigned>(settingOr("KESTRAVO_MONKEY_SEED", 20261223));
+constexpr int kStepsPerDestination = 40;
+constexpr std::size_t kTypedKept = 200;  // characters of the monkey's own typing remembered
 
 struct Zone {
     int x0, y0, x1, y1;
@@ -59,38 +84,102 @@ Screen currentScreen() {
 
 bool onSecondaryScreen() { return currentScreen() != Screen::Menus; }
 
-// "nan" or "inf" standing as a word of its own, in any case ("INFO" is fine).
-bool holdsNotANumber(const std::string& text) {
+// "nan" or "inf" standing as a word of its own, in any case ("INFO" is fine),
+// unless the blank-free run of text holding it is an echo of what the monkey
+// typed (an entry shows "Cn-INf" when that was typed).
+bool holdsNotANumber(const std::string& text, const std::string& typed = "") {
     auto letter = [&](std::size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         std::string word = text.substr(i, 3);
         for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if ((word == "nan" || word == "inf") && !(i > 0 && letter(i - 1)) && !letter(i + 3)) return true;
+        if ((word != "nan" && word != "inf") || (i > 0 && letter(i - 1)) || letter(i + 3)) continue;
+        const std::size_t from = text.find_last_of(' ', i) == std::string::npos ? 0 : text.find_last_of(' ', i) + 1;
+        const std::size_t to = std::min(text.find(' ', i), text.size());
+        if (typed.find(text.substr(from, to - from)) == std::string::npos) return true;
     }
     return false;
 }
 
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every value the calculations and entries derive, by name.
+std::vector<std::pair<const char*, float>> derivedValues(const kestravo::DesignRecord& r) {
+    return {{"coreSize", r.coreSize},       {"turnArea", r.turnArea},       {"crossSection", r.crossSection},
+            {"pathLength", r.pathLength},   {"coreVolume", r.coreVolume},   {"alValue", r.alValue},
+            {"alValue200", r.alValue200},   {"turns360", r.turns360},       {"turns200", r.turns200},
+            {"wireLength", r.wireLength},   {"wireWeight", r.wireWeight},   {"coreWeight", r.coreWeight},
+            {"dimTolerance", r.dimTolerance}, {"customSize", r.customSize}, {"customOD", r.customOD},
+            {"customID", r.customID},       {"customHeight", r.customHeight}, {"customPerm", r.customPerm},
+            {"inductance", r.inductance},   {"permeability", r.permeability}};
+}
+
+// The printer destinations the monkey cycles through: jobs must arrive
+// whole in the good file and leave nothing anywhere else.
+class Destinations {
+public:
+    enum Kind { GoodFile, MissingDirectory, FifoWithoutReader, FailingSpooler, Count };
+
+    Destinations() {
+        dir_ = fs::temp_directory_path() / ("kestravo-monkey-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        mkfifo((dir_ / "lp0").c_str(), 0600);
+        pf::setDeviceTimeLimit(0.01);
+        use(GoodFile);
+    }
+    ~Destinations() {
+        unsetenv("KESTRAVO_PRINTER");
+        pf::setDeviceTimeLimit(10);
+        fs::remove_all(dir_);
+    }
+    void use(Kind k) {
+        kind_ = k;
+        const std::string settings[] = {goodFile().string(), (dir_ / "missing" / "out.prn").string(),
+                                        (dir_ / "lp0").string(), "|false"};
+        setenv("KESTRAVO_PRINTER", settings[k].c_str(), 1);
+    }
+    Kind kind() const { return kind_; }
+    fs::path goodFile() const { return dir_ / "spool.prn"; }
+    bool onlyTheExpectedFiles() const {
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().filename() != "spool.prn" && e.path().filename() != "lp0") return false;
+        return true;
+    }
+
+private:
+    fs::path dir_;
+    Kind kind_ = GoodFile;
+};
+
 class Monkey {
 public:
-    explicit Monkey(pf::MemoryBackend& mem) : mem_(mem) {}
+    explicit Monkey(pf::MemoryBackend& mem) : mem_(mem) { mem_.capturePrinting = false; }
 
     void step() {
         ++visits_[static_cast<int>(currentScreen())];
         checkInvariants();
         if (::testing::Test::HasFatalFailure()) return;  // stop at the first broken step
         if (++steps_ > kSteps) return;                   // the script runs out: the run ends
+        if (steps_ % kStepsPerDestination == 0)
+            destinations_.use(static_cast<Destinations::Kind>(rng_() % Destinations::Count));
+        jobDestination_ = destinations_.kind();
         const int pick = static_cast<int>(rng_() % 100);
         if (pick < 45) {
-            mem_.key(randomKey());
+            typeKey(randomKey());
         } else if (pick < 60) {
             const Zone z = kZones[rng_() % kZones.size()];
             clickAround(z);
         } else if (pick < 75) {
             mem_.idle(1 + static_cast<int>(rng_() % 3));
         } else if (pick < 90) {
-            mem_.key(std::string(1, "0123456789.-+E"[rng_() % 14]));
+            typeKey(std::string(1, "0123456789.-+E"[rng_() % 14]));
         } else if (pick < 96) {
-            mem_.key("\r");
+            typeKey("\r");
         } else {
             escapeIfAllowed();
         }
@@ -100,7 +189,22 @@ public:
     long steps() const { return steps_; }
     long visits(Screen s) const { return visits_[static_cast<int>(s)]; }
 
+    long jobsToTheGoodFile() const { return jobsToGoodFile_; }
+
 private:
+    // Types the key and remembers what an entry could echo of it.
+    void typeKey(const std::string& k) {
+        mem_.key(k);
+        if (k == "\b") {
+            if (!typed_.empty()) typed_.pop_back();
+        } else if (k.size() == 1 && std::isprint(static_cast<unsigned char>(k[0]))) {
+            typed_ += k;
+        } else {
+            typed_ += '\n';
+        }
+        if (typed_.size() > kTypedKept) typed_.erase(0, typed_.size() - kTypedKept);
+    }
+
     std::string randomKey() {
         static const std::vector<int> extended = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73, 75,
                                                   77, 79, 80, 81, 82, 83, 84, 94, 104, 105, 113};
@@ -132,7 +236,7 @@ private:
     void escapeIfAllowed() {
         if (!onSecondaryScreen()) return;
         if (rng_() % 2) {
-            mem_.key("\x1B");
+            typeKey("\x1B");
         } else {
             const Zone z = kEscZones[rng_() % kEscZones.size()];
             mem_.click((z.x0 + z.x1) / 2, (z.y0 + z.y1) / 2);
@@ -142,7 +246,7 @@ private:
     void checkInvariants() {
         for (int row = 1; row <= 30; ++row) {
             const std::string text = pf::cellText(row, 1, 80);
-            ASSERT_FALSE(holdsNotANumber(text)) << "step " << steps_ << " row " << row << ": " << text;
+            ASSERT_FALSE(holdsNotANumber(text, typed_)) << "step " << steps_ << " row " << row << ": " << text;
             for (char32_t c : pf::decodeUtf8(text)) {
                 ASSERT_GE(pf::unicodeToCp437(c), 0) << "step " << steps_;
             }
@@ -158,16 +262,42 @@ private:
         ASSERT_GE(r.wireMenuPos, 1);
         ASSERT_LE(r.wireMenuPos, 16);
         ASSERT_TRUE(r.mixPage == 2 || r.mixPage == 22);
+        for (const auto& [name, value] : derivedValues(r)) ASSERT_TRUE(std::isfinite(value)) << "step " << steps_ << ": " << name;
         for (std::size_t j = jobsChecked_; j < mem_.printJobs.size(); ++j) {
             const std::string& job = mem_.printJobs[j];
             ASSERT_GE(job.size(), 3u);
             ASSERT_EQ(job.substr(job.size() - 3), "\f\r\n") << "print job " << j << " is not whole";
+            ASSERT_FALSE(holdsNotANumber(job)) << "print job " << j << ":\n" << job;
+            if (jobDestination_ == Destinations::GoodFile) {
+                spooled_ += job;
+                ++jobsToGoodFile_;
+            }
         }
         jobsChecked_ = mem_.printJobs.size();
+        checkSpoolFile();
+    }
+
+    // The good file holds the whole jobs sent to it and nothing else; the
+    // failing destinations left nothing behind.
+    void checkSpoolFile() {
+        std::error_code ec;
+        const auto size = fs::file_size(destinations_.goodFile(), ec);
+        ASSERT_EQ(ec ? 0 : size, spooled_.size()) << "step " << steps_ << ": the spool file holds a torn job";
+        if (spooled_.size() != lastCompared_ && steps_ % 100 == 0) {
+            ASSERT_EQ(readFile(destinations_.goodFile()), spooled_) << "step " << steps_;
+            lastCompared_ = spooled_.size();
+        }
+        ASSERT_TRUE(destinations_.onlyTheExpectedFiles()) << "step " << steps_;
     }
 
     pf::MemoryBackend& mem_;
-    std::mt19937 rng_{20261223};
+    Destinations destinations_;
+    Destinations::Kind jobDestination_ = Destinations::GoodFile;  // where the jobs of this step go
+    std::string spooled_;  // the jobs sent to the good file, one after the other
+    std::size_t lastCompared_ = 0;
+    long jobsToGoodFile_ = 0;
+    std::string typed_;
+    std::mt19937 rng_{kSeed};
     long steps_ = 0;
     std::size_t jobsChecked_ = 0;
     long visits_[static_cast<int>(Screen::Count)] = {};
@@ -181,15 +311,22 @@ TEST(Monkey, RandomKeysAndClicksNeverBreakTheScreenOrTheRecord) {
     mem.refill = [&](pf::MemoryBackend&) { monkey.step(); };
     kestravo::DesignRecord& r = kestravo::design();
     r = kestravo::DesignRecord{};
+    ::testing::internal::CaptureStderr();
     try {
         kestravo::runDesigner();
     } catch (const pf::ProgramEnd& end) {
         EXPECT_EQ(end.status, 0);
     }
+    // What the failing destinations said, and nothing else.
+    std::istringstream told(::testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(told, line);)
+        EXPECT_TRUE(line.rfind("kestravo: Device fault: ", 0) == 0 || line.rfind("kestravo: Device timeout: ", 0) == 0)
+            << line;
     EXPECT_GE(monkey.steps(), kSteps) << "the program ended before the monkey was done";
     const char* names[] = {"menus", "drawing", "cross-reference", "help", "information", "fax form", "custom core"};
     for (int s = 0; s < static_cast<int>(Screen::Count); ++s)
         EXPECT_GT(monkey.visits(static_cast<Screen>(s)), 0) << "the monkey never reached the " << names[s];
     EXPECT_FALSE(mem.printJobs.empty()) << "the monkey never printed";
+    EXPECT_GT(monkey.jobsToTheGoodFile(), 0) << "no job went to the good file";
     EXPECT_FALSE(HasFatalFailure());
 }
