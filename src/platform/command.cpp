@@ -1,7 +1,10 @@
 // Running a command line through the command interpreter and waiting for it.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ending_signals.h"
 #include "platform/platform_state.h"
 #include "platform/screen.h"
 
@@ -20,6 +24,8 @@ extern char** environ;
 namespace kestravo::platform {
 
 using detail::state;
+
+constexpr int kSignalCheckMs = 50;  // how often a wait for a command looks for an ending signal
 
 void setCommandInterpreter(const std::string& path) { state().interpreter = path; }
 
@@ -50,19 +56,51 @@ std::vector<std::string> childEnvironment() {
     return env;
 }
 
+// An ending signal that arrived (on any of the process's threads) while a
+// command runs is passed on to the command's process group, once.
+void passOnEndingSignal(pid_t pid, bool& passedOn) {
+    if (const int signal = pendingEndingSignal(); signal && !passedOn) {
+        ::kill(-pid, signal);
+        passedOn = true;
+    }
+}
+
+// Waits for the command, passing an ending signal on meanwhile.
+int waitForCommand(pid_t pid, bool& passedOn) {
+    const int exited = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));  // -1 on an old kernel: steps only
+    int status = 0;
+    while (true) {
+        passOnEndingSignal(pid, passedOn);
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid || (r < 0 && errno != EINTR)) break;
+        pollfd p{exited, POLLIN, 0};
+        ::poll(&p, 1, kSignalCheckMs);
+    }
+    if (exited >= 0) ::close(exited);
+    return status;
+}
+
+// After a signal was passed on, the programs the shell started are waited
+// for too: they are ours once the shell has gone.
+void waitForTheRestOfTheGroup(pid_t pid) {
+    while (waitpid(-pid, nullptr, 0) > 0 || errno == EINTR) {
+    }
+}
+
 constexpr std::size_t kKeptErrorOutput = 4096;  // bytes of the command's standard error kept for the caller
 
 // Passes on what the command writes to standard error as it comes, keeping
 // the last part of it, until the command has ended and the pipe is empty.
 // A child of the command that outlives it and keeps the pipe open (a
 // spooler started by the designer) does not hold the wait.
-int relayErrorOutputUntilExit(pid_t pid, int pipeFd, std::string& kept) {
+int relayErrorOutputUntilExit(pid_t pid, int pipeFd, std::string& kept, bool& passedOn) {
     int status = 0;
     bool exited = false, open = true;
     while (!exited || open) {
+        if (!exited) passOnEndingSignal(pid, passedOn);
         if (open) {
             pollfd p{pipeFd, POLLIN, 0};
-            const int ready = ::poll(&p, 1, exited ? 0 : 100);
+            const int ready = ::poll(&p, 1, exited ? 0 : kSignalCheckMs);
             if (ready > 0) {
                 char buf[1024];
                 const ssize_t n = ::read(pipeFd, buf, sizeof buf);
@@ -81,8 +119,11 @@ int relayErrorOutputUntilExit(pid_t pid, int pipeFd, std::string& kept) {
                 open = false;  // drained; what holds it open now is not the command
             }
         }
-        if (!exited) {
-            const pid_t r = waitpid(pid, &status, open ? WNOHANG : 0);
+        if (!exited && !open) {
+            status = waitForCommand(pid, passedOn);
+            exited = true;
+        } else if (!exited) {
+            const pid_t r = waitpid(pid, &status, WNOHANG);
             exited = r == pid || (r < 0 && errno != EINTR);
         }
     }
@@ -108,21 +149,30 @@ CommandResult runCommand(const std::string& commandLine) {
     posix_spawn_file_actions_init(&actions);
     if (piped) posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
 
+    // The command gets a process group of its own, so a signal can be passed
+    // to everything it starts, and what it leaves behind becomes our child.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setpgroup(&attr, 0);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
     s.backend->hideWindow();
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, shell.c_str(), &actions, nullptr, argv, envp.data());
+    const int rc = posix_spawn(&pid, shell.c_str(), &actions, &attr, argv, envp.data());
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (piped) ::close(errorPipe[1]);
     CommandResult result;
     if (rc != 0) {
         result.failure = (rc == ENOMEM || rc == EAGAIN) ? "Out of memory" : "Illegal function call";
     } else {
-        int status = 0;
-        if (piped) {
-            status = relayErrorOutputUntilExit(pid, errorPipe[0], result.errorOutput);
-        } else {
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
+        bool passedOn = false;
+        const int status = piped ? relayErrorOutputUntilExit(pid, errorPipe[0], result.errorOutput, passedOn)
+                                 : waitForCommand(pid, passedOn);
+        if (passedOn) {
+            waitForTheRestOfTheGroup(pid);
+            if (piped) ::close(errorPipe[0]);
+            endOnPendingSignal();
         }
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && access(shell.c_str(), X_OK) != 0) {
             // posix_spawn may report a missing interpreter only through the child.

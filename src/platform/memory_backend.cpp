@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ending_signals.h"
 #include "platform/screen.h"
 #include "platform/window_title.h"
 
@@ -65,6 +66,7 @@ MemoryBackend& MemoryBackend::click(int x, int y, int buttons) {
 
 std::string MemoryBackend::pollKey() {
     ++keyReads;
+    endOnPendingSignal();
     restoreTitleWhenDue();
     while (true) {
         if (script_.empty() && refill) refill(*this);

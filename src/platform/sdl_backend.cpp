@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,7 @@
 
 #include "platform/backend.h"
 #include "platform/button_repeat.h"
+#include "platform/ending_signals.h"
 #include "platform/input_pace.h"
 #include "platform/png_image.h"
 #include "platform/screen.h"
@@ -37,6 +39,15 @@ constexpr int kTile = Surface::kTileSize;
 const std::string kScreenDumpMark("\0\xFF", 2);
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
+
+// The X server dropped the connection: nothing more can be sent to it, so
+// the program ends at once, without a word to the display on the way out.
+int endOnLostDisplay(Display*) {
+    constexpr char kMessage[] = "kestravo: lost the connection to the display\n";
+    if (::write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
+    }
+    _exit(1);
+}
 
 // A window destroyed by another client: the X server answers every later
 // request on it with an error, which Xlib's default handler turns into an
@@ -106,6 +117,10 @@ public:
         // native frame buffer; a GPU texture path costs more than it saves
         // for a 640 × 480 screen that changes in small places.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Ending signals are the program's own: it ends cleanly with 128 +
+        // the signal's number, not as SDL's quit event (status 0).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        catchEndingSignals();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
         refuseInvisibleDriver();
@@ -526,6 +541,7 @@ private:
             xWindow_ = info.info.x11.window;
             watchForOutsideDestroy();
             xFd_ = ConnectionNumber(xDisplay_);
+            XSetIOErrorHandler(endOnLostDisplay);
         }
     }
 
@@ -553,6 +569,7 @@ private:
 
     // Handles every event that has come in, without waiting.
     void pumpEvents() {
+        endOnPendingSignal();
         if (gOwnWindowGone) endProgram(0);
         restoreTitleWhenDue();
         SDL_Event e;

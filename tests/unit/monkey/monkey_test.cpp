@@ -49,7 +49,7 @@ long settingOr(const char* name, long fallback) {
 const long kSteps = settingOr("KESTRAVO_MONKEY_STEPS", 200000);
 const unsigned kSeed = static_cast<unsigned>(settingOr("KESTRAVO_MONKEY_SEED", 20261223));
 constexpr int kStepsPerDestination = 40;
-constexpr std::size_t kTypedKept = 200;  // characters of the monkey's own typing remembered
+constexpr std::size_t kTypedKept = 400;  // characters of the monkey's own typing remembered
 
 struct Zone {
     int x0, y0, x1, y1;
@@ -85,17 +85,15 @@ Screen currentScreen() {
 bool onSecondaryScreen() { return currentScreen() != Screen::Menus; }
 
 // "nan" or "inf" standing as a word of its own, in any case ("INFO" is fine),
-// unless the blank-free run of text holding it is an echo of what the monkey
-// typed (an entry shows "Cn-INf" when that was typed).
+// unless the monkey typed those very letters itself: an entry echoes what is
+// typed ("Cn-INf"), and its leftovers may stand beside a later echo.
 bool holdsNotANumber(const std::string& text, const std::string& typed = "") {
     auto letter = [&](std::size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         std::string word = text.substr(i, 3);
         for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if ((word != "nan" && word != "inf") || (i > 0 && letter(i - 1)) || letter(i + 3)) continue;
-        const std::size_t from = text.find_last_of(' ', i) == std::string::npos ? 0 : text.find_last_of(' ', i) + 1;
-        const std::size_t to = std::min(text.find(' ', i), text.size());
-        if (typed.find(text.substr(from, to - from)) == std::string::npos) return true;
+        if (typed.find(text.substr(i, 3)) == std::string::npos) return true;
     }
     return false;
 }
@@ -196,7 +194,7 @@ private:
     void typeKey(const std::string& k) {
         mem_.key(k);
         if (k == "\b") {
-            if (!typed_.empty()) typed_.pop_back();
+            if (!typed_.empty() && typed_.back() != '\n') typed_.pop_back();
         } else if (k.size() == 1 && std::isprint(static_cast<unsigned char>(k[0]))) {
             typed_ += k;
         } else {

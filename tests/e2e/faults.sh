@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Real-window tests of the programs under faults: a printer that never gets
+# ready (a FIFO nobody reads) and a spooler that does not read (|sleep 30)
+# keep the window alive, obey a close and give up after 10 s; a lost X
+# connection ends the designer at once; ending signals give 128 + the
+# signal's number, and the splash passes them on to the designer it runs.
+#
+# faults.sh BIN_DIR E2E_TOOL [CASE...]   (default: every case)
+set -u
+bin_dir=$1 tool=$2
+shift 2
+for need in Xvfb xdotool xprop; do
+  command -v "$need" >/dev/null || { echo "fault tests need $need"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/kestravo-faults.XXXXXX)
+xvfb_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$display_number"
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 KESTRAVO_SCALE=1
+unset KESTRAVO_PRINTER SDL_VIDEODRIVER
+
+passed=0 failed=0 case_failed=0
+fail() { echo "FAIL $case_name: $*"; case_failed=1; }
+
+# start_app DIR PROGRAM [VAR=VALUE...]: runs the program in DIR, sets app_pid.
+start_app() {
+  local dir=$1 program=$2
+  shift 2
+  mkdir -p "$dir"
+  ( cd "$dir" && exec env "$@" "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
+  app_pid=$!
+}
+
+find_window() {  # find_window [EXCEPT]: the id of a visible Kestravo window
+  local except=${1:-none} id="" tries=0
+  while [ -z "$id" ] && [ $tries -lt 300 ]; do
+    id=$(xdotool search --onlyvisible --name '^Kestravo' 2>/dev/null | grep -vx "$except" | tail -n 1)
+    [ -z "$id" ] && sleep 0.05
+    tries=$((tries + 1))
+  done
+  echo "$id"
+}
+
+# wait_exit SECONDS: waits for the program; sets exit_status ("timeout" when
+# it is still running, then ends it with SIGKILL).
+wait_exit() {
+  local limit=$(( $1 * 20 )) tries=0
+  exit_status=""
+  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt $limit ]; do sleep 0.05; tries=$((tries + 1)); done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    exit_status=timeout
+    kill -KILL "$app_pid"
+  fi
+  wait "$app_pid" 2>/dev/null
+  local rc=$?
+  [ "$exit_status" = timeout ] || exit_status=$rc
+  app_pid=""
+}
+
+expect_exit() {  # expect_exit STATUS SECONDS
+  wait_exit "$2"
+  [ "$exit_status" = "$1" ] || fail "exit status $exit_status (wanted $1)"
+}
+
+title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+
+# The mix sketch animates and the title outcome changes; the rest of the
+# window must be what the dump shows.
+sketch="0 0 0 0 61 362 147 383"
+
+# ---- A FIFO nobody reads: the window repaints, then "Device timeout".
+case_fifo_printer() {
+  local dir=$work/fifo_printer wid start end
+  mkdir -p "$dir"
+  mkfifo "$dir/lp0"
+  start_app "$dir" kestravo KESTRAVO_PRINTER="$dir/lp0"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+  sleep 0.8; xdotool key Print; sleep 0.8
+  [ -s "$dir/kestravo-screen-001.png" ] || { fail "no screen dump"; return; }
+  start=$(date +%s.%N)
+  xdotool key F9; sleep 1
+  # While the job waits, the window is unmapped and mapped again: its
+  # picture must come back, so the program repaints meanwhile.
+  xdotool windowunmap --sync "$wid"; xdotool windowmap --sync "$wid"; sleep 0.8
+  xdotool windowfocus --sync "$wid"
+  xdotool mousemove 1270 1010; sleep 0.3
+  "$tool" grab "$wid" "$dir/while-waiting.png" || fail "could not read the window"
+  # shellcheck disable=SC2086
+  "$tool" compare "$dir/while-waiting.png" "$dir/kestravo-screen-001.png" $sketch ||
+    fail "the window was not repainted while the printer kept the job waiting"
+  # Given up after 10 s, told, and the program goes on.
+  local tries=0
+  while ! grep -q "Device timeout" "$dir/stderr" && [ $tries -lt 300 ]; do sleep 0.05; tries=$((tries + 1)); done
+  end=$(date +%s.%N)
+  grep -qx "kestravo: Device timeout: $dir/lp0" "$dir/stderr" || fail "no Device timeout on standard error"
+  awk -v s="$start" -v e="$end" 'BEGIN { exit !(e - s >= 9.5 && e - s <= 13) }' ||
+    fail "the job was given up after $(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }') s, not 10 s"
+  [ "$(title_of "$wid")" = "Kestravo — Device timeout: $dir/lp0" ] || fail "title: $(title_of "$wid")"
+  xdotool key F10; sleep 0.8; xdotool key Print; sleep 0.8
+  [ -s "$dir/kestravo-screen-002.png" ] || fail "the program did not go on after the timeout"
+  xdotool key Escape; sleep 0.5; xdotool key Escape
+  expect_exit 0 10
+}
+
+# ---- A close of the window while a FIFO or a spooler keeps the job waiting.
+case_close_while_waiting() {
+  local dir=$work/close_while_waiting wid setting
+  mkdir -p "$dir"
+  mkfifo "$dir/lp0"
+  for setting in "$dir/lp0" "|sleep 30.25; cat >'$dir/spooled'"; do
+    start_app "$dir" kestravo KESTRAVO_PRINTER="$setting"
+    wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+    sleep 0.5; xdotool key F9; sleep 1
+    "$tool" close "$wid"
+    expect_exit 0 2
+  done
+  sleep 0.2
+  pgrep -f "sleep 30.25" >/dev/null && fail "the spooler was left running"
+  [ -e "$dir/spooled" ] && fail "the spooler was not ended"
+}
+
+# ---- The X server drops the client: status 1 and a line, at once, 20 times.
+case_lost_display() {
+  local dir=$work/lost_display wid n
+  for n in $(seq 1 20); do
+    start_app "$dir/$n" kestravo
+    wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared ($n)"; return; }
+    sleep "0.$((RANDOM % 10))"
+    xdotool windowkill "$wid"
+    expect_exit 1 3
+    grep -qx "kestravo: lost the connection to the display" "$dir/$n/stderr" ||
+      fail "try $n: no line on standard error: $(head -c 300 "$dir/$n/stderr")"
+    [ "$case_failed" = 0 ] || return
+  done
+}
+
+# ---- SIGINT and SIGTERM: a clean end with 128 + the signal's number.
+case_signals() {
+  local dir=$work/signals wid signal status splash designer
+  for signal in INT:130 TERM:143 HUP:129; do
+    start_app "$dir" kestravo
+    wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+    sleep 0.5
+    kill -"${signal%:*}" "$app_pid"
+    expect_exit "${signal#*:}" 3
+  done
+  # The splash passes the signal on to the designer it runs, and ends after it.
+  for signal in TERM:143 INT:130; do
+    start_app "$dir" kestravo-splash
+    splash=$app_pid
+    wid=$(find_window); [ -n "$wid" ] || { fail "no splash window"; return; }
+    sleep 0.5; xdotool key y
+    local designer_wid; designer_wid=$(find_window "$wid")
+    [ -n "$designer_wid" ] || { fail "the designer did not start"; return; }
+    designer=$(xdotool getwindowpid "$designer_wid")
+    sleep 0.5
+    kill -"${signal%:*}" "$splash"
+    expect_exit "${signal#*:}" 5
+    kill -0 "$designer" 2>/dev/null && { fail "the designer is still running"; kill -KILL "$designer"; }
+  done
+}
+
+all_cases="fifo_printer close_while_waiting lost_display signals"
+for case_name in ${*:-$all_cases}; do
+  case_failed=0
+  "case_$case_name"
+  [ -n "$app_pid" ] && { kill -KILL "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; app_pid=""; }
+  if [ "$case_failed" = 0 ]; then
+    echo "PASS $case_name"; passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    find "$work/$case_name" -name stderr -size +0 -exec sh -c 'sed "s/^/  stderr: /" "$1" | head -10' _ {} \; 2>/dev/null
+  fi
+done
+echo "faults: $passed passed, $failed failed"
+[ "$failed" = 0 ]

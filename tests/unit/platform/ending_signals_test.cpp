@@ -1,0 +1,60 @@
+// Ending signals end the program cleanly with 128 + the signal's number, and
+// a command being run is given the signal and waited for before the end.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/ending_signals.h"
+#include "platform/memory_backend.h"
+#include "platform/screen.h"
+
+namespace pf = kestravo::platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+int endStatus(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const pf::ProgramEnd& end) {
+        return end.status;
+    }
+    return -1;
+}
+
+class EndingSignals : public ::testing::Test {
+protected:
+    void TearDown() override {
+        pf::noteEndingSignal(0);
+        for (int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
+    }
+};
+
+}  // namespace
+
+TEST_F(EndingSignals, TheNextPollEndsWithOneHundredTwentyEightAndTheSignal) {
+    for (auto [signal, status] : {std::pair{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}}) {
+        pf::installMemoryBackend().key("a").key("b");
+        pf::noteEndingSignal(signal);
+        EXPECT_EQ(endStatus([] { pf::readKey(); }), status);
+    }
+}
+
+TEST_F(EndingSignals, ACommandIsGivenTheSignalAndWaitedForBeforeTheEnd) {
+    const fs::path mark = fs::temp_directory_path() / ("kestravo-signal-" + std::to_string(getpid()));
+    fs::remove(mark);
+    pf::installMemoryBackend();
+    pf::catchEndingSignals();
+    // The command asks for our end itself, then takes its time to end when
+    // the signal is passed on to it.
+    const std::string command = "trap 'sleep 0.3; touch \"" + mark.string() +
+                                "\"; exit 0' TERM; sleep 20 & sleep 0.2; kill -TERM $PPID; wait";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(endStatus([&] { pf::runCommand(command); }), 143);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+    EXPECT_TRUE(fs::exists(mark)) << "the end came before the command had ended";
+    fs::remove(mark);
+}
