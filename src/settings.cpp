@@ -5,6 +5,7 @@
 
 namespace kestravo::settings {
 
+const std::string_view makerName = "R&K Engineering Software";
 const std::string_view creditLine = "KESTRAVO by R&K Engineering";
 const std::string_view makerStreet = "1420 Larkspur Avenue, Suite 3";
 const std::string_view makerCityLine = "Bend, OR 97701  USA";
@@ -13,28 +14,39 @@ const std::string_view makerFax = "(541) 389-2765";
 const std::string_view makerWeb = "www.rk-engineering.example";
 const std::string_view makerEmail = "kestravo@rk-engineering.example";
 
-const std::array<std::string_view, 9> helpContactLines = {
-    "     For more information contact",
-    "     R&K Engineering Software",
-    "",
-    "     1420 Larkspur Avenue, Suite 3",
-    "     Bend, OR 97701  USA",
-    "     Phone (541) 389-2764",
-    "     Fax   (541) 389-2765",
-    "",
-    "     kestravo@rk-engineering.example",
-};
+namespace {
 
-const std::array<std::string_view, 8> infoContactLines = {
-    " For questions about this program",
-    " contact R&K Engineering Software",
-    " 1420 Larkspur Avenue, Suite 3",
-    " Bend, OR 97701  USA",
-    " Phone (541) 389-2764",
-    " Fax   (541) 389-2765",
-    "",
-    " kestravo@rk-engineering.example",
-};
+std::string joined(std::string_view a, std::string_view b) { return std::string(a).append(b); }
+
+}  // namespace
+
+std::array<std::string, 9> helpContactLines() {
+    const std::string_view indent = "     ";
+    return {
+        joined(indent, "For more information contact"),
+        joined(indent, makerName),
+        "",
+        joined(indent, makerStreet),
+        joined(indent, makerCityLine),
+        joined("     Phone ", makerPhone),
+        joined("     Fax   ", makerFax),
+        "",
+        joined(indent, makerEmail),
+    };
+}
+
+std::array<std::string, 8> infoContactLines() {
+    return {
+        " For questions about this program",
+        joined(" contact ", makerName),
+        joined(" ", makerStreet),
+        joined(" ", makerCityLine),
+        joined(" Phone ", makerPhone),
+        joined(" Fax   ", makerFax),
+        "",
+        joined(" ", makerEmail),
+    };
+}
 
 const std::string_view vendorFaxDial = "1-818-555-0147";
 const std::string_view vendorStreet = "2280 Foothill Boulevard";

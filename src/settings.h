@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kestravo::settings {
 
-// Maker (R&K Engineering Software).
+// Maker (R&K Engineering Software). Each value is written once; the
+// contact blocks are made of them.
+extern const std::string_view makerName;
 extern const std::string_view creditLine;
 extern const std::string_view makerStreet;
 extern const std::string_view makerCityLine;
@@ -16,8 +19,8 @@ extern const std::string_view makerPhone;
 extern const std::string_view makerFax;
 extern const std::string_view makerWeb;
 extern const std::string_view makerEmail;
-extern const std::array<std::string_view, 9> helpContactLines;  // help lines 76 to 84
-extern const std::array<std::string_view, 8> infoContactLines;  // information lines 161 to 168
+std::array<std::string, 9> helpContactLines();  // help lines 76 to 84
+std::array<std::string, 8> infoContactLines();  // information lines 161 to 168
 
 // Vendor (Ferrodynics).
 extern const std::string_view vendorFaxDial;

@@ -130,7 +130,7 @@ void printDrawingInstructions() {
 void showDraftingDrawing() {
     pf::clearScreen();
     pf::hidePointer();
-    design().drawingMode = 1;
+    design().drawingMode = true;
     // Print Screen prints the sheet from here until the screen is cleared.
     pf::recordScreenForPrinting();
     pf::setTextColour(kSheetColour);

@@ -3,7 +3,7 @@
 // colours with its dimension figures and tolerances, the part name and a
 // title block, plus the yellow instructions for printing it by screen dump.
 //
-// It reads the design record and writes only drawingMode (left at 1, so the
+// It reads the design record and writes only drawingMode (left set, so the
 // main loop restarts the design). It clears the display on the way in and on
 // the way out.
 #pragma once

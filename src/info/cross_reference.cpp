@@ -69,7 +69,7 @@ void showCrossReferenceScreen() {
     pf::showPointer();
     const bool closedByClick = waitForEsc();
     pf::clearScreen();
-    design().crossRefFlag = 1;
+    design().crossRefFlag = true;
     pf::hidePointer();
     // The restarted main screen must not take the same click for F3.
     if (closedByClick) waitForLeftButtonRelease();

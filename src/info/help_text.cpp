@@ -109,10 +109,11 @@ const std::array<std::string_view, kHelpLineCount> kHelpText = {{
 std::vector<std::string> helpTextLines() {
     std::vector<std::string> lines;
     lines.reserve(kHelpLineCount);
+    const auto contactLines = settings::helpContactLines();
     for (int n = 1; n <= kHelpLineCount; ++n) {
         const int contact = n - kHelpContactFirstLine;
-        const bool inContactBlock = contact >= 0 && contact < static_cast<int>(settings::helpContactLines.size());
-        lines.push_back(viewerLine(inContactBlock ? settings::helpContactLines[contact] : kHelpText[n - 1]));
+        const bool inContactBlock = contact >= 0 && contact < static_cast<int>(contactLines.size());
+        lines.push_back(viewerLine(inContactBlock ? std::string_view(contactLines[contact]) : kHelpText[n - 1]));
     }
     return lines;
 }

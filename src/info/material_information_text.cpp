@@ -198,10 +198,11 @@ const std::array<std::string_view, kInformationLineCount> kInformationText = {{
 std::vector<std::string> materialInformationLines() {
     std::vector<std::string> lines;
     lines.reserve(kInformationLineCount);
+    const auto contactLines = settings::infoContactLines();
     for (int n = 1; n <= kInformationLineCount; ++n) {
         const int contact = n - kInformationContactFirstLine;
-        if (contact >= 0 && contact < static_cast<int>(settings::infoContactLines.size()))
-            lines.push_back(viewerLine(settings::infoContactLines[contact]));
+        if (contact >= 0 && contact < static_cast<int>(contactLines.size()))
+            lines.push_back(viewerLine(contactLines[contact]));
         else if (n == kInformationTollFreeLine)
             lines.push_back(viewerLine(std::string(1, ' ').append(settings::vendorTollFree)));
         else

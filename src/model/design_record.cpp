@@ -30,10 +30,10 @@ void resetDesign(DesignRecord& r) {
     r.wireMenuPos = 1;
     r.wireCursor = 1;
     r.mixPage = 22;
-    r.backFlag = 0;
-    r.crossRefFlag = 0;
-    r.inMixMenu = 0;
-    r.drawingMode = 0;
+    r.backFlag = false;
+    r.crossRefFlag = false;
+    r.inMixMenu = false;
+    r.drawingMode = false;
 }
 
 }  // namespace kestravo

@@ -2,9 +2,10 @@
 // wire, the inductance asked for, every computed result, the custom entries,
 // the fax items and the navigation state the menus share.
 //
-// Every number is single precision (float), also positions, codes and colour
+// Every number is single precision (float), also positions and colour
 // indices, because every stored quantity is rounded to single precision where
-// it is stored. Lengths are inches except the mean path length (cm); areas cm²,
+// it is stored; the flags between the screens are bool and the menus'
+// answer is a MenuAnswer. Lengths are inches except the mean path length (cm); areas cm²,
 // volume cm³, weights grams, inductance nH, AL nH per turn².
 //
 // This header owns the data only; it draws nothing and knows no platform.
@@ -14,6 +15,14 @@
 #include <string>
 
 namespace kestravo {
+
+// What the dispatcher answers the running menu, with the numbers the menus
+// have always used for it.
+enum class MenuAnswer : int {
+    NothingToDo = 0,  // show the pointer and poll again
+    Redraw = 888,     // redraw everything that shows the position
+    LeaveMenu = 999,  // leave the menu
+};
 
 struct DesignRecord {
     // Core (size menu, custom-core entry).
@@ -72,15 +81,15 @@ struct DesignRecord {
     float mixCursor = 0;   // 1 to 22 while the mix menu runs
     float wireCursor = 0;  // 1 to 16 while the wire menu runs
     std::string key;       // key text the running menu has just read
-    float menuMove = 0;
-    float redrawCode = 0;  // 0, 888 or 999
-    float backFlag = 0;
-    float inMixMenu = 0;
+    float menuMove = 0;    // the running position as the dispatcher left it
+    MenuAnswer redrawCode = MenuAnswer::NothingToDo;  // the dispatcher's last answer
+    bool backFlag = false;   // the menu was left backward (◄)
+    bool inMixMenu = false;  // the mix menu is running
     float mixPage = 0;  // 2 the RF list, 22 the power list
 
     // Drawing and screen state.
-    float drawingMode = 0;
-    float crossRefFlag = 0;
+    bool drawingMode = false;   // the drafting drawing is (or was last) on the screen
+    bool crossRefFlag = false;  // the cross-reference cleared the screen
     std::array<float, 5> arrowLit{};  // [1..4]: up, down, left, right; [0] unused
 
     // Fax items 1 to 9 ([0] unused).

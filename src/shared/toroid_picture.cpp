@@ -26,7 +26,7 @@ struct PictureSetup {
 // light grey face. A black material gets dark grey edge lines in both, so
 // they show against its body.
 PictureSetup setupFor(const DesignRecord& d) {
-    PictureSetup s = d.drawingMode == 1
+    PictureSetup s = d.drawingMode
                          ? PictureSetup{506, 240, kWhite, kLightGrey, kBlack}
                          : PictureSetup{370, 378, static_cast<int>(d.mixColour1), static_cast<int>(d.mixColour2),
                                         kBlack};

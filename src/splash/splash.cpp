@@ -52,7 +52,7 @@ void printCredits() {
 
 void printContactPanel() {
     pf::setTextColour(kCyan);
-    printAt(29, kPanelColumn, "R&K Engineering Software");
+    printAt(29, kPanelColumn, settings::makerName);
     printAt(30, kPanelColumn, settings::makerStreet);
     printAt(31, kPanelColumn, settings::makerCityLine);
     printAt(33, kPanelColumn, "World Wide");

@@ -59,7 +59,7 @@ Choice waitForChoice() {
         const std::string key = pf::readKey();
         if (isLetter(key, 'C')) {
             pf::setTextColour(15);
-            return design().inMixMenu == 1 ? Choice::Permeability : Choice::Size;
+            return design().inMixMenu ? Choice::Permeability : Choice::Size;
         }
         if (isLetter(key, 'P')) return Choice::Permeability;
         if (pf::isExactlyEsc(key)) return Choice::Close;

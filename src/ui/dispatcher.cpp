@@ -14,7 +14,6 @@
 #include "shared/arrow_marks.h"
 #include "ui/custom_core_entry.h"
 #include "ui/main_screen.h"
-#include "ui/menu_loop.h"
 
 namespace kestravo {
 
@@ -30,18 +29,11 @@ void lightMark(int mark) {
     lightArrowMarks();
 }
 
-void moveUp() {
-    design().menuMove -= 1;
-    lightMark(1);
-}
-
-void moveDown() {
-    design().menuMove += 1;
-    lightMark(2);
-}
+void lightUpMark() { lightMark(1); }
+void lightDownMark() { lightMark(2); }
 
 void goBack() {
-    design().backFlag = 1;
+    design().backFlag = true;
     lightMark(3);
 }
 
@@ -55,42 +47,45 @@ void endDesigner() {
 struct KeyAction {
     int code;
     void (*act)();
-    float answer;
+    float move;  // added to the running position
+    MenuAnswer answer;
 };
+
+constexpr MenuAnswer kRedraw = MenuAnswer::Redraw, kLeaveMenu = MenuAnswer::LeaveMenu;
 
 // Tested in this order; the screens answered with a redraw draw inside the
 // main screen, those answered with leaving clear it and restart the design.
 constexpr std::array<KeyAction, 12> kKeyTable = {{
-    {pf::kUp, moveUp, kRedraw},
-    {pf::kDown, moveDown, kRedraw},
-    {pf::kLeft, goBack, kLeaveMenu},
-    {pf::kRight, goForward, kLeaveMenu},
-    {pf::kF1, showHelpScreen, kRedraw},
-    {pf::kF2, showMaterialInformationScreen, kRedraw},
-    {pf::kF3, showCrossReferenceScreen, kLeaveMenu},
-    {pf::kF8, showFaxFormScreen, kRedraw},
-    {pf::kF9, printDataReport, kRedraw},
-    {pf::kF10, showDraftingDrawing, kLeaveMenu},
-    {pf::kAltF1, enterCustomCore, kLeaveMenu},
-    {pf::kEsc, endDesigner, kNothingToDo},
+    {pf::kUp, lightUpMark, -1, kRedraw},
+    {pf::kDown, lightDownMark, +1, kRedraw},
+    {pf::kLeft, goBack, 0, kLeaveMenu},
+    {pf::kRight, goForward, 0, kLeaveMenu},
+    {pf::kF1, showHelpScreen, 0, kRedraw},
+    {pf::kF2, showMaterialInformationScreen, 0, kRedraw},
+    {pf::kF3, showCrossReferenceScreen, 0, kLeaveMenu},
+    {pf::kF8, showFaxFormScreen, 0, kRedraw},
+    {pf::kF9, printDataReport, 0, kRedraw},
+    {pf::kF10, showDraftingDrawing, 0, kLeaveMenu},
+    {pf::kAltF1, enterCustomCore, 0, kLeaveMenu},
+    {pf::kEsc, endDesigner, 0, MenuAnswer::NothingToDo},
 }};
 
-void takeClick() {
+// The key of a hot zone clicked with the left button alone, else the key read.
+std::string keyOrClick(const std::string& key) {
     const pf::MouseState mouse = pf::readMouseState();
-    if (mouse.buttons != kLeftButtonOnly) return;
-    if (const int code = hotZoneKey(kHotZones, mouse.x, mouse.y); code != 0)
-        design().key = pf::plainKey(code);
+    if (mouse.buttons != kLeftButtonOnly) return key;
+    const int code = hotZoneKey(kHotZones, mouse.x, mouse.y);
+    return code != 0 ? pf::plainKey(code) : key;
 }
 
-void actOnKey() {
-    auto& d = design();
-    const int code = pf::keyCode(d.key);
+Dispatch actOnKey(const std::string& key, float position) {
+    const int code = pf::keyCode(key);
     for (const KeyAction& k : kKeyTable) {
         if (k.code != code) continue;
         k.act();
-        d.redrawCode = k.answer;
-        return;
+        return {k.answer, position + k.move};
     }
+    return {MenuAnswer::NothingToDo, position};
 }
 
 // One step of the sketch of the list the highlight is in; none on the
@@ -105,11 +100,16 @@ void drawMixSketchStep() {
 
 }  // namespace
 
-void dispatchKey() {
-    design().redrawCode = kNothingToDo;
-    takeClick();
-    actOnKey();
+Dispatch dispatchKey(const std::string& key, float position) {
+    auto& d = design();
+    d.redrawCode = MenuAnswer::NothingToDo;
+    d.menuMove = position;
+    d.key = keyOrClick(key);
+    const Dispatch result = actOnKey(d.key, position);
+    d.redrawCode = result.answer;
+    d.menuMove = result.position;
     drawMixSketchStep();
+    return result;
 }
 
 }  // namespace kestravo

@@ -1,13 +1,14 @@
 // The one place where the main screen's keys and clicks get their meaning.
 // A left-button click on a hot zone stands for the key of that zone; the key
 // then moves the running menu's position, lights an arrow mark, opens a
-// secondary screen or ends the program, and the answer in redrawCode tells
-// the menu what to do next. Every call also draws one step of the mix
-// application sketch.
+// secondary screen or ends the program, and the answer tells the menu what
+// to do next. Every call also draws one step of the mix application sketch.
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "model/design_record.h"
 #include "platform/keys.h"
 #include "shared/rect.h"
 
@@ -31,8 +32,14 @@ inline constexpr std::array<HotZone, 12> kHotZones = {{
     {{545, 464, 578, 476}, platform::kEsc},    // Exit
 }};
 
-// Interprets design().key (and a click read now) for the running menu, whose
-// position is in menuMove; sets redrawCode to 0, 888 or 999.
-void dispatchKey();
+struct Dispatch {
+    MenuAnswer answer;
+    float position;  // the running menu's position after the key
+};
+
+// Interprets the key (or a click read now, which wins) for the running menu
+// at `position`. The answer and the new position are also left in the
+// record's redrawCode and menuMove, and a click's key in its key.
+Dispatch dispatchKey(const std::string& key, float position);
 
 }  // namespace kestravo

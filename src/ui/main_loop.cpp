@@ -31,33 +31,33 @@ void startDesign() {
 // one of these set.
 bool displayWasCleared() {
     const auto& d = design();
-    return d.drawingMode == 1 || d.crossRefFlag == 1;
+    return d.drawingMode || d.crossRefFlag;
 }
 
 // Takes backFlag, clearing it; true when the menu was left backward.
 bool takeBackFlag() {
     auto& d = design();
-    if (d.backFlag != 1) return false;
-    d.backFlag = 0;
+    if (!d.backFlag) return false;
+    d.backFlag = false;
     return true;
 }
 
 Step afterSizeMenu() {
     auto& d = design();
     if (takeBackFlag()) return Step::Wire;
-    if (d.drawingMode == 1) {
-        d.drawingMode = 0;
+    if (d.drawingMode) {
+        d.drawingMode = false;
         return Step::Restart;
     }
-    if (d.crossRefFlag == 1) {
-        d.crossRefFlag = 0;
+    if (d.crossRefFlag) {
+        d.crossRefFlag = false;
         return Step::Restart;
     }
     return Step::Mix;
 }
 
 Step afterMixMenu() {
-    design().inMixMenu = 0;
+    design().inMixMenu = false;
     if (displayWasCleared()) return Step::Restart;
     if (takeBackFlag()) return Step::Size;
     return Step::Inductance;
@@ -81,7 +81,7 @@ Step runStep(Step step) {
             enterInductance();
             return Step::Wire;
         case Step::Wire:
-            design().backFlag = 0;
+            design().backFlag = false;
             runWireMenu();
             return afterWireMenu();
         case Step::Restart:

@@ -34,15 +34,13 @@ void runMenu(const MenuSteps& menu) {
     d.*menu.running = d.*menu.remembered;
     wrapAndRedraw(menu);
     while (true) {
-        d.key = pf::readKey();
-        d.menuMove = d.*menu.running;
-        dispatchKey();
-        d.*menu.running = d.menuMove;
-        if (d.redrawCode == kLeaveMenu) {
+        const Dispatch next = dispatchKey(pf::readKey(), d.*menu.running);
+        d.*menu.running = next.position;
+        if (next.answer == MenuAnswer::LeaveMenu) {
             d.*menu.remembered = d.*menu.running;
             return;
         }
-        if (d.redrawCode == kRedraw)
+        if (next.answer == MenuAnswer::Redraw)
             wrapAndRedraw(menu);
         else
             pf::showPointer();

@@ -19,12 +19,7 @@ struct MenuSteps {
     void (*redraw)();                 // everything that shows the position
 };
 
-// The dispatcher's answers.
-inline constexpr float kNothingToDo = 0;
-inline constexpr float kRedraw = 888;
-inline constexpr float kLeaveMenu = 999;
-
-// Runs the menu until the dispatcher answers kLeaveMenu; the remembered
+// Runs the menu until the dispatcher answers MenuAnswer::LeaveMenu; the remembered
 // position then holds the position it was left at.
 void runMenu(const MenuSteps& menu);
 

@@ -101,7 +101,7 @@ int highlightColumn(int position) { return position == kCustomMixPosition ? kLab
 void enterMixMenu() {
     auto& d = design();
     updateResults();
-    d.inMixMenu = 1;
+    d.inMixMenu = true;
     drawOutline(kSizeOutline, kErasedOutlineColour);
     drawOutline(mixOutlineOnScreen(), kActiveOutlineColour);
 }

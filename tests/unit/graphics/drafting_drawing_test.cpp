@@ -236,7 +236,7 @@ TEST_F(DraftingDrawing, ClosingClearsTheScreenAndLeavesDrawingMode) {
     chooseT50();
     mem->key("x").key(kEsc);
     ASSERT_TRUE(run());
-    EXPECT_EQ(design().drawingMode, 1);
+    EXPECT_TRUE(design().drawingMode);
     const pf::Surface& s = pf::surface();
     EXPECT_TRUE(std::all_of(s.pixels.begin(), s.pixels.end(), [](auto p) { return p == 0; }));
     for (int row = 1; row <= 30; ++row) EXPECT_EQ(pf::cellText(row, 1, 80), std::string(80, ' ')) << row;

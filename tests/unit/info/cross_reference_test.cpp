@@ -32,37 +32,23 @@ protected:
 
 };
 
-TEST_F(CrossReference, TableRowsStandBlankForBlank) {
+// The whole table as it stands is carried by the cross-reference golden;
+// here its headings and its print width.
+TEST_F(CrossReference, HeadingsNameTheMakersOverUnderlinedColumns) {
     EXPECT_FALSE(run());
-    const char* rows[] = {
-        "FERRO          CORES         PYROFERICS      PERMACORE    QUALITY",
-        "DYNICS     INTERNATIONAL                                         ",
-        "~~~~~~     ~~~~~~~~~~~~~     ~~~~~~~~~~      ~~~~~~~~~    ~~~~~~~",
-        "  0            00               --              --          ---  ",
-        "  1            07               C               21          Q1   ",
-        "  2            06               E               10          Q7   ",
-        "  3            09               HP              20          Q34  ",
-        "  4            03               J               13          Q22  ",
-        "  6            04               SF              12          Q5   ",
-        "  7            05               TH              11          Q16  ",
-        "  8            10               --              --          --   ",
-        " 10            02               W               14          ---  ",
-        " 12            01               IRN8            8           Q31  ",
-        " 15            08               GS6             18          Q46  ",
-        " 17            22               --              --          --   ",
-        "  2            06               E               10          Q7   ",
-        "  8            19               --              --          --   ",
-        " 26            16               GS6             18          Q46  ",
-        " 40            11               --              75          --   ",
-        " 42            13               B251            --          Q40  ",
-        " 52            27               --              22          --   ",
-        " --            12               --              --          --   ",
-        " --            17               --              --          --   ",
-        " --            23               --              --          --   ",
-        " --            47               --              --          --   ",
-    };
+    const std::string first = pf::cellText(3, 3, 65), second = pf::cellText(4, 3, 65);
+    EXPECT_EQ(first.substr(0, 5) + second.substr(0, 6), "FERRODYNICS");
+    EXPECT_EQ(first.substr(15, 5) + " " + second.substr(11, 13), "CORES INTERNATIONAL");
+    EXPECT_EQ(first.substr(29, 10), "PYROFERICS");
+    EXPECT_EQ(first.substr(45, 9), "PERMACORE");
+    EXPECT_EQ(first.substr(58, 7), "QUALITY");
+    // Row 5 underlines every heading letter with a tilde, and nothing else.
+    const std::string underline = pf::cellText(5, 3, 65);
+    for (std::size_t i = 0; i < underline.size(); ++i) {
+        const bool letter = first[i] != ' ' || second[i] != ' ';
+        EXPECT_EQ(underline[i], letter ? '~' : ' ') << "column " << 3 + i;
+    }
     for (int k = 0; k < 25; ++k) {
-        EXPECT_EQ(pf::cellText(3 + k, 3, 65), rows[k]) << "row " << 3 + k;
         // The heading's second row is printed 24 wide, the others 65.
         const int lastColumn = k == 1 ? 26 : 67;
         for (int column = 3; column <= lastColumn; ++column) EXPECT_EQ(pf::cellColour(3 + k, column), 15);
@@ -173,7 +159,7 @@ TEST_F(CrossReference, AClickOnEscReturnsOnlyOnceTheButtonIsUp) {
     // So the main screen drawn next does not take it for a click on F3.
     mem->idle(1).mouse(220, 470, 1).idle(5);
     EXPECT_FALSE(run());
-    EXPECT_EQ(design().crossRefFlag, 1);
+    EXPECT_TRUE(design().crossRefFlag);
     EXPECT_EQ(pf::cellText(1, 25, 31), std::string(31, ' '));
 }
 
@@ -181,13 +167,13 @@ TEST_F(CrossReference, OtherKeysDoNothing) {
     mem->keys({pf::extendedKey(pf::kF3), "\r", "x", pf::extendedKey(pf::kEsc), pf::extendedKey(pf::kDown)});
     EXPECT_FALSE(run());
     EXPECT_EQ(pf::cellText(1, 25, 31), " CORE MATERIAL CROSS REFERENCE ");
-    EXPECT_EQ(design().crossRefFlag, 0);
+    EXPECT_FALSE(design().crossRefFlag);
 }
 
 TEST_F(CrossReference, ClosingClearsTheScreenAndSetsTheRestartFlag) {
     mem->key(kEsc);
     ASSERT_TRUE(run());
-    EXPECT_EQ(design().crossRefFlag, 1);
+    EXPECT_TRUE(design().crossRefFlag);
     const pf::Surface& s = pf::surface();
     EXPECT_TRUE(std::all_of(s.pixels.begin(), s.pixels.end(), [](auto p) { return p == 0; }));
     for (int row = 1; row <= 30; ++row) EXPECT_EQ(pf::cellText(row, 1, 80), std::string(80, ' ')) << row;

@@ -124,6 +124,18 @@ TEST(ViewerTexts, EveryLineIsThirtyEightCharacters) {
 // A line without its padding.
 std::string trimmed(const std::string& line) { return line.substr(0, line.find_last_not_of(' ') + 1); }
 
+// The contact blocks of help and information show the maker's name, street,
+// city, phone, fax and e-mail as the installation texts hold them.
+TEST(ViewerTexts, ContactBlocksShowTheInstallationsContactLines) {
+    for (const std::vector<std::string>& text : {helpTextLines(), materialInformationLines()}) {
+        std::string all;
+        for (const std::string& line : text) all += line + "\n";
+        for (std::string_view value : {settings::makerName, settings::makerStreet, settings::makerCityLine,
+                                       settings::makerPhone, settings::makerFax, settings::makerEmail})
+            EXPECT_NE(all.find(value), std::string::npos) << value;
+    }
+}
+
 TEST(ViewerTexts, HelpHeadingsStandAsGiven) {
     const std::vector<std::string> help = helpTextLines();
     struct Line {
@@ -139,7 +151,8 @@ TEST(ViewerTexts, HelpHeadingsStandAsGiven) {
     };
     for (const Line& l : lines) EXPECT_EQ(trimmed(help[l.n - 1]), l.text) << "line " << l.n;
     for (int n : {7, 14, 19, 29, 33, 41, 47, 59, 64, 74, 75, 85, 86}) EXPECT_EQ(trimmed(help[n - 1]), "") << n;
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(trimmed(help[75 + k]), settings::helpContactLines[k]);
+    const auto helpContact = settings::helpContactLines();
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(trimmed(help[75 + k]), helpContact[k]);
     // Every other line begins with five blanks.
     for (int n = 3; n <= 75; ++n) EXPECT_EQ(help[n - 1].substr(0, 5), "     ") << n;
 }
@@ -198,7 +211,8 @@ TEST(ViewerTexts, InformationHeadingsAndCostTableStandAsGiven) {
     for (int n : {6, 18, 20, 32, 43, 53, 65, 72, 79, 86, 94, 101, 108, 115, 120, 124, 126, 142, 144, 159, 160, 169,
                   172, 173, 174, 175})
         EXPECT_EQ(trimmed(info[n - 1]), "") << n;
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(trimmed(info[160 + k]), settings::infoContactLines[k]);
+    const auto infoContact = settings::infoContactLines();
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(trimmed(info[160 + k]), infoContact[k]);
     EXPECT_EQ(trimmed(info[170]), " " + std::string(settings::vendorTollFree));
 }
 

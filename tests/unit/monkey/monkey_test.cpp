@@ -73,7 +73,7 @@ enum class Screen { Menus, Drawing, CrossReference, Help, Information, Fax, Cust
 
 // Which screen is up, told by what it shows.
 Screen currentScreen() {
-    if (kestravo::design().drawingMode == 1) return Screen::Drawing;
+    if (kestravo::design().drawingMode) return Screen::Drawing;
     if (pf::cellText(1, 25, 31) == " CORE MATERIAL CROSS REFERENCE ") return Screen::CrossReference;
     if (pf::cellText(4, 35, 13) == "╡ HELP MENU ╞") return Screen::Help;
     if (pf::cellText(4, 25, 31) == "╡ ABOUT Ferrodynics & TOROIDS ╞") return Screen::Information;

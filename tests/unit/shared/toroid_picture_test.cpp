@@ -103,7 +103,7 @@ TEST_F(ToroidPictureTest, ColoursFollowTheMaterialOnTheMainScreen) {
 }
 
 TEST_F(ToroidPictureTest, DraftingModeDrawsAtItsOwnPlaceInDrawingColours) {
-    design().drawingMode = 1;
+    design().drawingMode = true;
     pictureOnBlack();
     expectColours(506, 240, {15, 15, 15, 0, 7, 15, 15, 7, 7, 7});
     setMaterial(0, 8, "10");
@@ -127,7 +127,7 @@ TEST_F(ToroidPictureTest, EveryCoreSizeGivesTheSamePixels) {
 TEST_F(ToroidPictureTest, DrawingTwiceChangesNothing) {
     for (int mode : {0, 1})
         for (int p = 1; p <= kMixPositions; ++p) {
-            design().drawingMode = static_cast<float>(mode);
+            design().drawingMode = mode == 1;
             selectMix(design(), static_cast<float>(p));
             const Pixels once = pictureOnBlack();
             drawToroidPicture();
@@ -175,7 +175,7 @@ TEST_F(ToroidPictureTest, OnTheMainScreenNothingOutsideThePictureChangesForAnyPa
 }
 
 TEST_F(ToroidPictureTest, InDraftingModeNothingOutsideThePictureChanges) {
-    design().drawingMode = 1;
+    design().drawingMode = true;
     for (int p = 1; p <= kMixPositions; ++p) {
         selectMix(design(), static_cast<float>(p));
         fillScreen(0);

@@ -60,7 +60,7 @@ std::vector<Text> stillTexts() {
     return {
         {49, 29, std::string(settings::creditLine), 15},
         {50, 25, " send comments to " + email, 15},
-        {29, 9, "R&K Engineering Software", 3},
+        {29, 9, std::string(settings::makerName), 3},
         {30, 9, std::string(settings::makerStreet), 3},
         {31, 9, std::string(settings::makerCityLine), 3},
         {33, 9, "World Wide", 3},

@@ -1,9 +1,12 @@
 // The dispatcher: what each key and each click on a hot zone does, and what
 // it answers the running menu.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/code_page_437.h"
 #include "ui/dispatcher.h"
 #include "unit/ui/designer_fixture.h"
 
@@ -13,7 +16,9 @@ namespace {
 // Everything one dispatch can change: the answer and the record's
 // navigation fields, what was printed, and the whole screen.
 struct Outcome {
-    float answer = 0, menuMove = 0, backFlag = 0, drawingMode = 0, crossRefFlag = 0;
+    int answer = 0;  // the MenuAnswer's number
+    float menuMove = 0;
+    bool backFlag = false, drawingMode = false, crossRefFlag = false;
     std::array<int, 4> marks{};  // colours of the up, down, ◄ and ► marks
     std::size_t printJobs = 0;
     bool ended = false;
@@ -57,15 +62,15 @@ protected:
         Outcome o;
         try {
             pf::readKey();
-            design().key = key;
-            design().menuMove = 10;
-            dispatchKey();
+            const Dispatch returned = dispatchKey(key, 10);
+            EXPECT_EQ(returned.answer, design().redrawCode);
+            EXPECT_EQ(returned.position, design().menuMove);
         } catch (const pf::ProgramEnd& end) {
             EXPECT_EQ(end.status, 0);
             o.ended = true;
         }
         const auto& d = design();
-        o.answer = d.redrawCode;
+        o.answer = static_cast<int>(d.redrawCode);
         o.menuMove = d.menuMove;
         o.backFlag = d.backFlag;
         o.drawingMode = d.drawingMode;
@@ -93,13 +98,15 @@ protected:
 TEST_F(DispatcherTest, ArrowKeysMoveOrLeaveAndLightTheirMark) {
     struct Case {
         int code;
-        float answer, menuMove, backFlag;
+        int answer;
+        float menuMove;
+        bool backFlag;
         std::array<int, 4> marks;
     };
-    for (const Case& c : {Case{pf::kUp, 888, 9, 0, {R, W, W, W}},
-                          Case{pf::kDown, 888, 11, 0, {W, R, W, W}},
-                          Case{pf::kLeft, 999, 10, 1, {W, W, R, W}},
-                          Case{pf::kRight, 999, 10, 0, {W, W, W, R}}}) {
+    for (const Case& c : {Case{pf::kUp, 888, 9, false, {R, W, W, W}},
+                          Case{pf::kDown, 888, 11, false, {W, R, W, W}},
+                          Case{pf::kLeft, 999, 10, true, {W, W, R, W}},
+                          Case{pf::kRight, 999, 10, false, {W, W, W, R}}}) {
         SCOPED_TRACE(c.code);
         const Outcome o = afterKey(pf::extendedKey(c.code));
         EXPECT_EQ(o.answer, c.answer);
@@ -113,7 +120,7 @@ TEST_F(DispatcherTest, ArrowKeysMoveOrLeaveAndLightTheirMark) {
 TEST_F(DispatcherTest, FunctionKeysAnswerAfterTheirScreensReturn) {
     struct Case {
         int code;
-        float answer;
+        int answer;
     };
     for (const Case& c : {Case{pf::kF1, 888}, {pf::kF2, 888}, {pf::kF8, 888}, {pf::kF9, 888}, {pf::kF3, 999},
                           {pf::kF10, 999}, {pf::kAltF1, 999}}) {
@@ -121,12 +128,12 @@ TEST_F(DispatcherTest, FunctionKeysAnswerAfterTheirScreensReturn) {
         const Outcome o = afterKey(pf::extendedKey(c.code));
         EXPECT_EQ(o.answer, c.answer);
         EXPECT_EQ(o.menuMove, 10);
-        EXPECT_EQ(o.backFlag, 0);
+        EXPECT_FALSE(o.backFlag);
         EXPECT_FALSE(o.ended);
     }
     EXPECT_EQ(afterKey(pf::extendedKey(pf::kF9)).printJobs, 1u);
-    EXPECT_EQ(afterKey(pf::extendedKey(pf::kF10)).drawingMode, 1);
-    EXPECT_EQ(afterKey(pf::extendedKey(pf::kF3)).crossRefFlag, 1);
+    EXPECT_TRUE(afterKey(pf::extendedKey(pf::kF10)).drawingMode);
+    EXPECT_TRUE(afterKey(pf::extendedKey(pf::kF3)).crossRefFlag);
 }
 
 TEST_F(DispatcherTest, APlainCharacterWithAKeysCodeActsExactlyLikeTheKey) {
@@ -158,42 +165,70 @@ TEST_F(DispatcherTest, NoKeyAndKeysOutsideTheTableAnswerNothingToDo) {
         EXPECT_EQ(afterKey(key), nothing) << "key code " << pf::keyCode(key);
 }
 
-// The clickable zones of the main screen, inclusive, and the key each stands for.
-struct Zone {
-    int xFrom, xTo, yFrom, yTo;
-    int code;
-};
-constexpr Zone kZones[] = {
-    {26, 46, 411, 429, pf::kUp},    {59, 79, 411, 429, pf::kDown},  {90, 110, 411, 429, pf::kLeft},
-    {122, 139, 411, 429, pf::kRight}, {25, 82, 449, 458, pf::kAltF1}, {25, 52, 464, 476, pf::kF1},
-    {104, 132, 464, 476, pf::kF2},  {184, 210, 464, 476, pf::kF3},  {305, 359, 464, 476, pf::kF8},
-    {376, 405, 464, 476, pf::kF9},  {464, 500, 464, 476, pf::kF10}, {545, 578, 464, 476, pf::kEsc},
-};
-
 TEST_F(DispatcherTest, AClickAtTheBoundsOfAZoneActsLikeItsKeyAndOnePixelOutsideDoesNothing) {
     const Outcome nothing = afterKey("");
-    for (const Zone& z : kZones) {
-        SCOPED_TRACE("zone of key code " + std::to_string(z.code));
-        const Outcome pressed = afterKey(pf::extendedKey(z.code));
+    for (const HotZone& z : kHotZones) {
+        SCOPED_TRACE("zone of key code " + std::to_string(z.keyCode));
+        const Rect& r = z.area;
+        const Outcome pressed = afterKey(pf::extendedKey(z.keyCode));
         ASSERT_NE(pressed, nothing);
-        const int midX = (z.xFrom + z.xTo) / 2, midY = (z.yFrom + z.yTo) / 2;
-        for (auto [x, y] : {std::pair{z.xFrom, z.yFrom}, {z.xTo, z.yFrom}, {z.xFrom, z.yTo}, {z.xTo, z.yTo}})
+        const int midX = (r.x1 + r.x2) / 2, midY = (r.y1 + r.y2) / 2;
+        for (auto [x, y] : {std::pair{r.x1, r.y1}, {r.x2, r.y1}, {r.x1, r.y2}, {r.x2, r.y2}})
             EXPECT_EQ(afterClick(x, y), pressed) << "inside at " << x << ", " << y;
-        for (auto [x, y] : {std::pair{z.xFrom - 1, midY}, {z.xTo + 1, midY}, {midX, z.yFrom - 1}, {midX, z.yTo + 1}})
+        for (auto [x, y] : {std::pair{r.x1 - 1, midY}, {r.x2 + 1, midY}, {midX, r.y1 - 1}, {midX, r.y2 + 1}})
             EXPECT_EQ(afterClick(x, y), nothing) << "outside at " << x << ", " << y;
+    }
+}
+
+// Where the zones must lie, as the screen shows it: the middle of each key
+// bar zone on the bracketed key name of its label, and every lit pixel of
+// each arrow mark inside its zone.
+TEST_F(DispatcherTest, EachZoneLiesOnWhatTheScreenShowsForItsKey) {
+    const auto zoneOf = [](int code) {
+        for (const HotZone& z : kHotZones)
+            if (z.keyCode == code) return z.area;
+        ADD_FAILURE() << "no zone for key code " << code;
+        return Rect{};
+    };
+    struct Label {
+        int code;
+        std::string text;
+    };
+    for (const Label& l : {Label{pf::kAltF1, "<ALT-F1>"}, {pf::kF1, "<F1>"}, {pf::kF2, "<F2>"}, {pf::kF3, "<F3>"},
+                           {pf::kF8, "<F8>FAX"}, {pf::kF9, "<F9>"}, {pf::kF10, "<F10>"}, {pf::kEsc, "<ESC>"},
+                           {pf::kLeft, "◄"}, {pf::kRight, "►"}}) {
+        SCOPED_TRACE(l.text);
+        const Rect r = zoneOf(l.code);
+        const int row = (r.y1 + r.y2) / 2 / 16 + 1, column = (r.x1 + r.x2) / 2 / 8 + 1;
+        const int characters = static_cast<int>(pf::characterCount(l.text));
+        bool onLabel = false;
+        for (int first = std::max(1, column - characters + 1); first <= column; ++first)
+            onLabel = onLabel || cellsFor(row, first, l.text) == l.text;
+        EXPECT_TRUE(onLabel) << "the middle of the zone is at row " << row << ", column " << column;
+    }
+    for (auto [code, x1, x2] : {std::tuple{pf::kUp, 20, 52}, {pf::kDown, 53, 85}}) {
+        const Rect r = zoneOf(code);
+        int lit = 0;
+        for (int y = 405; y <= 435; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                if (pixel(x, y) != W) continue;
+                ++lit;
+                EXPECT_TRUE(r.contains(x, y)) << "mark pixel at " << x << ", " << y;
+            }
+        EXPECT_GT(lit, 20) << "key code " << code;
     }
 }
 
 TEST_F(DispatcherTest, ClicksOnTheKeyBarPrintTheReportAndStartTheDrawing) {
     EXPECT_EQ(afterClick(390, 470).printJobs, 1u);
-    EXPECT_EQ(afterClick(470, 470).drawingMode, 1);
+    EXPECT_TRUE(afterClick(470, 470).drawingMode);
 }
 
 TEST_F(DispatcherTest, OnlyTheLeftButtonAloneClicks) {
     const Outcome nothing = afterKey("");
     for (int buttons : {2, 3})
-        for (const Zone& z : kZones) {
-            const int x = (z.xFrom + z.xTo) / 2, y = (z.yFrom + z.yTo) / 2;
+        for (const HotZone& z : kHotZones) {
+            const int x = (z.area.x1 + z.area.x2) / 2, y = (z.area.y1 + z.area.y2) / 2;
             EXPECT_EQ(afterClick(x, y, buttons), nothing) << "buttons " << buttons << " at " << x << ", " << y;
         }
 }
@@ -220,15 +255,12 @@ TEST_F(DispatcherTest, HoldingTheButtonOnAMarkMovesAtTheRepeatPace) {
         freshScreen();
         design().mixCursor = c.mixCursor;
         mem->idle(1).mouse(69, 420, 1).wait(c.heldSeconds).mouse(69, 420, 0).idle(10);
-        design().menuMove = 100;
+        float position = 100;
         try {
-            while (true) {
-                design().key = pf::readKey();
-                dispatchKey();
-            }
+            while (true) position = dispatchKey(pf::readKey(), position).position;
         } catch (const pf::ProgramEnd&) {
         }
-        EXPECT_NEAR(design().menuMove - 100, c.moves, c.tolerance) << c.mixCursor << ", " << c.heldSeconds << " s";
+        EXPECT_NEAR(position - 100, c.moves, c.tolerance) << c.mixCursor << ", " << c.heldSeconds << " s";
     }
 }
 
@@ -260,9 +292,9 @@ TEST_F(DispatcherTest, EveryCallDrawsOneStepOfTheSketchOfTheHighlightedList) {
         pf::filledBox(60, 290, 150, 385, 0);
         design().mixCursor = c.mixCursor;
         mem->idle(1);
-        pf::readKey();
-        design().key = "";
-        dispatchKey();
+        const Dispatch d = dispatchKey(pf::readKey(), 5);
+        EXPECT_EQ(d.answer, MenuAnswer::NothingToDo);
+        EXPECT_EQ(d.position, 5);
         bool rfDrawn = false, powerDrawn = false;
         for (int y = 362; y <= 383; ++y)
             for (int x = 61; x <= 147; ++x) rfDrawn = rfDrawn || pixel(x, y) != 0;
@@ -270,7 +302,7 @@ TEST_F(DispatcherTest, EveryCallDrawsOneStepOfTheSketchOfTheHighlightedList) {
             for (int x = 76; x <= 110; ++x) powerDrawn = powerDrawn || pixel(x, y) != 0;
         EXPECT_EQ(rfDrawn, c.rf);
         EXPECT_EQ(powerDrawn, c.power);
-        EXPECT_EQ(design().redrawCode, 0);
+        EXPECT_EQ(static_cast<int>(design().redrawCode), 0);
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(InductanceEntryTest, FunctionKeysArrowsAndClicksDoNothingWhileItWaits) {
     typeLine("77");
     thenExpect([&] {
         EXPECT_TRUE(mem->printJobs.empty());
-        EXPECT_EQ(design().drawingMode, 0);
+        EXPECT_FALSE(design().drawingMode);
         EXPECT_EQ(design().inductance, 77);
         EXPECT_TRUE(outlineHasColour(kWireOutline, 9));
     });

@@ -18,19 +18,27 @@ protected:
     }
 };
 
-constexpr std::array<int, 10> kBorderColours = {1, 1, 9, 3, 11, 11, 3, 9, 1, 1};
-
+// The colours of the ten boxes are carried by the start-screen golden; here
+// that they are ten whole boxes, blue outside and inside, mirrored about the
+// middle.
 TEST_F(MainScreenTest, BorderIsTenBoxesFromBlueOutsideToBlueInside) {
+    std::array<int, 10> colours{};
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(pixel(k, 240), kBorderColours[k]);        // left
-        EXPECT_EQ(pixel(639 - k, 240), kBorderColours[k]);  // right
-        EXPECT_EQ(pixel(100, k), kBorderColours[k]);        // top, left of the title
-        EXPECT_EQ(pixel(175, k), kBorderColours[k]);        // top, just left of column 23
-        EXPECT_EQ(pixel(464, k), kBorderColours[k]);        // top, just right of column 58
-        EXPECT_EQ(pixel(15, 479 - k), kBorderColours[k]);   // bottom, left of column 3
-        EXPECT_EQ(pixel(624, 479 - k), kBorderColours[k]);  // bottom, right of column 78
+        colours[k] = pixel(k, 240);
+        EXPECT_EQ(pixel(639 - k, 240), colours[k]);  // right
+        EXPECT_EQ(pixel(100, k), colours[k]);        // top, left of the title
+        EXPECT_EQ(pixel(175, k), colours[k]);        // top, just left of column 23
+        EXPECT_EQ(pixel(464, k), colours[k]);        // top, just right of column 58
+        EXPECT_EQ(pixel(15, 479 - k), colours[k]);   // bottom, left of column 3
+        EXPECT_EQ(pixel(624, 479 - k), colours[k]);  // bottom, right of column 78
+        EXPECT_EQ(pixel(k, k), colours[k]);          // corners
+        EXPECT_EQ(pixel(639 - k, 479 - k), colours[k]);
     }
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(colours[k], colours[9 - k]) << k;
+    EXPECT_EQ(colours[0], 1);
+    EXPECT_NE(colours[4], 0);
+    EXPECT_EQ(pixel(10, 240), 0);  // inside the border
 }
 
 // Only colours of text (0 around the glyphs) in the given cells.

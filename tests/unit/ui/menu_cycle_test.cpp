@@ -62,7 +62,7 @@ TEST_F(MenuCycleTest, LeftInTheMixMenuGoesBackToTheSizeMenuWhereItWasLeft) {
         EXPECT_EQ(activeField(), Field::Size);
         EXPECT_EQ(colourAt(8, 4), 15);
         EXPECT_EQ(design().sizeName, "T12");
-        EXPECT_EQ(design().inMixMenu, 0);
+        EXPECT_FALSE(design().inMixMenu);
     });
     runDesigner();
 }
@@ -137,8 +137,8 @@ TEST_F(MenuCycleTest, TheDraftingDrawingRestartsTheStartDesignOnAFreshMainScreen
         EXPECT_EQ(colourAt(6, 66), 15);  // 10 AWG
         EXPECT_EQ(cells(1, 23, 35), " R@K ENGINEERING KESTRAVO ver 5.10 ");
         EXPECT_EQ(pixel(0, 240), 1);
-        EXPECT_EQ(design().drawingMode, 0);
-        EXPECT_EQ(design().inMixMenu, 0);
+        EXPECT_FALSE(design().drawingMode);
+        EXPECT_FALSE(design().inMixMenu);
     });
     runDesigner();
 }
@@ -153,7 +153,7 @@ TEST_F(MenuCycleTest, ACustomCoreSurvivesTheRestartAfterTheCrossReference) {
     press(kEscKey);
     press(kUpKey);  // from T5 to the custom core
     thenExpect([] {
-        EXPECT_EQ(design().crossRefFlag, 0);
+        EXPECT_FALSE(design().crossRefFlag);
         EXPECT_EQ(cells(22, 4, 4), "CUST");
         EXPECT_EQ(cells(24, 56, 5), "0.500");
         EXPECT_EQ(cells(20, 45, 5), ".300 ");
@@ -181,7 +181,7 @@ TEST_F(MenuCycleTest, HoldingTheButtonOnTheRightMarkStopsAtTheInductanceEntry) {
     addWait(1.5);
     thenExpect([] {
         EXPECT_EQ(activeField(), Field::Inductance);
-        EXPECT_EQ(design().inMixMenu, 0);
+        EXPECT_FALSE(design().inMixMenu);
     });
     runDesigner();
 }
