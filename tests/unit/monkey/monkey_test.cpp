@@ -84,6 +84,14 @@ Screen currentScreen() {
 
 bool onSecondaryScreen() { return currentScreen() != Screen::Menus; }
 
+// Whether a click now may be seen by a menu's ESC field: in the menus, and
+// in the custom core entry, which reads no mouse, so a click made there is
+// still held when the menu next reads it.
+bool clicksReachTheMenus() {
+    const Screen s = currentScreen();
+    return s == Screen::Menus || s == Screen::CustomCore;
+}
+
 // "nan" or "inf" standing as a word of its own, in any case ("INFO" is fine),
 // unless the monkey typed those very letters itself: an entry echoes what is
 // typed ("Cn-INf"), and its leftovers may stand beside a later echo.
@@ -225,7 +233,7 @@ private:
         const int dy = static_cast<int>(rng_() % (z.y1 - z.y0 + 3)) - 1;
         const int buttons = rng_() % 8 == 0 ? 2 + static_cast<int>(rng_() % 2) : 1;
         int x = z.x0 + dx, y = z.y0 + dy;
-        if (!onSecondaryScreen())
+        if (clicksReachTheMenus())
             for (const Zone& e : kEscZones)
                 if (x >= e.x0 - 1 && x <= e.x1 + 1 && y >= e.y0 - 1 && y <= e.y1 + 1) return;
         mem_.click(x, y, buttons);
@@ -233,7 +241,7 @@ private:
 
     void escapeIfAllowed() {
         if (!onSecondaryScreen()) return;
-        if (rng_() % 2) {
+        if (rng_() % 2 || clicksReachTheMenus()) {
             typeKey("\x1B");
         } else {
             const Zone z = kEscZones[rng_() % kEscZones.size()];
@@ -321,6 +329,7 @@ TEST(Monkey, RandomKeysAndClicksNeverBreakTheScreenOrTheRecord) {
         EXPECT_TRUE(line.rfind("kestravo: Device fault: ", 0) == 0 || line.rfind("kestravo: Device timeout: ", 0) == 0)
             << line;
     EXPECT_GE(monkey.steps(), kSteps) << "the program ended before the monkey was done";
+    if (monkey.steps() < kSteps) for (int row = 1; row <= 30; ++row) std::printf("DEBUG %2d %s\n", row, pf::cellText(row, 1, 80).c_str());
     const char* names[] = {"menus", "drawing", "cross-reference", "help", "information", "fax form", "custom core"};
     for (int s = 0; s < static_cast<int>(Screen::Count); ++s)
         EXPECT_GT(monkey.visits(static_cast<Screen>(s)), 0) << "the monkey never reached the " << names[s];
