@@ -1,8 +1,11 @@
 // Helper of the real-window tests.
 //
-//   e2e_tool render STEPS N OUT.png   runs the steps file's program on the
+//   e2e_tool render STEPS N OUT.png [SHIFT]
+//                                     runs the steps file's program on the
 //                                     in-memory back end up to its N-th
-//                                     "print" step and saves the screen
+//                                     "print" step and saves the screen;
+//                                     every press lasts SHIFT seconds longer
+//                                     (a real desktop's timing is not exact)
 //   e2e_tool compare A.png B.png [x0 y0 x1 y1]...
 //                                     counts differing pixels outside the
 //                                     given boxes; writes A-diff.png on a
@@ -23,10 +26,11 @@
 //
 // A steps file has one step a line: "key NAME" (an xdotool key name such as
 // Down, F10, alt+F1, Return, Escape, y), "type TEXT", "click X Y" (left
-// button, surface pixels), "print" (a screen dump to compare), and lines the
-// shell driver alone reads ("program NAME", "ignore X0 Y0 X1 Y1",
-// "printer FILE", "wait SECONDS", "await-window", "end ..."); "#" starts a
-// comment.
+// button, surface pixels), "press X Y SECONDS" (the left button held that
+// long), "print" (a screen dump to compare), and lines the shell driver
+// alone reads ("program NAME", "ignore X0 Y0 X1 Y1", "printer FILE",
+// "jobs N" (the printer file holds N jobs by now), "wait SECONDS",
+// "await-window", "end ..."); "#" starts a comment.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -82,7 +86,8 @@ bool keyTextFor(const std::string& name, std::string& out) {
 }
 
 // Scripts the in-memory back end from the steps up to the N-th print.
-bool scriptSteps(const std::string& path, int printsWanted, pf::MemoryBackend& mem, std::string& program) {
+bool scriptSteps(const std::string& path, int printsWanted, double pressShift, pf::MemoryBackend& mem,
+                 std::string& program) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "e2e_tool: cannot read %s\n", path.c_str());
@@ -116,6 +121,11 @@ bool scriptSteps(const std::string& path, int printsWanted, pf::MemoryBackend& m
             // A person never clicks in the very poll a screen opens, nor
             // presses the next key in the poll the button comes up.
             mem.idle(1).click(x, y).idle(1);
+        } else if (verb == "press") {
+            int x = 0, y = 0;
+            double seconds = 0;
+            words >> x >> y >> seconds;
+            mem.idle(1).mouse(x, y, 1).wait(std::max(0.0, seconds + pressShift)).mouse(x, y, 0).idle(1);
         } else if (verb == "print") {
             // The real program has gone idle before the dump: give the
             // in-memory run a few empty polls to get there too.
@@ -128,10 +138,10 @@ bool scriptSteps(const std::string& path, int printsWanted, pf::MemoryBackend& m
     return true;
 }
 
-int render(const std::string& steps, int n, const std::string& out) {
+int render(const std::string& steps, int n, const std::string& out, double pressShift) {
     auto& mem = pf::installMemoryBackend();
     std::string program = "kestravo";
-    if (!scriptSteps(steps, n, mem, program)) return 2;
+    if (!scriptSteps(steps, n, pressShift, mem, program)) return 2;
     try {
         if (program == "kestravo-splash")
             kestravo::splash::runSplash();
@@ -277,7 +287,8 @@ int ink(const std::string& in, int x0, int y0, int x1, int y1) {
 
 int main(int argc, char** argv) {
     const std::string verb = argc > 1 ? argv[1] : "";
-    if (verb == "render" && argc == 5) return render(argv[2], std::atoi(argv[3]), argv[4]);
+    if (verb == "render" && (argc == 5 || argc == 6))
+        return render(argv[2], std::atoi(argv[3]), argv[4], argc == 6 ? std::atof(argv[5]) : 0.0);
     if (verb == "compare" && argc >= 4) return compare(argc, argv);
     if (verb == "close" && argc == 3) return closeWindow(argv[2]);
     if (verb == "grab" && argc == 4) return grabWindow(argv[2], argv[3]);

@@ -89,6 +89,13 @@ for steps in "$cases_dir"/*.steps; do
         wait) sleep "$a" ;;
         type) xdotool type --delay 30 "$(sed -n "s/^type //p" <<<"$verb $a $b $rest")"; sleep 0.15 ;;
         click) xdotool mousemove --window "$wid" "$a" "$b" click 1; sleep 0.25 ;;
+        press)
+          xdotool mousemove --window "$wid" "$a" "$b" mousedown 1 sleep "$rest" mouseup 1
+          sleep 0.25 ;;
+        jobs)
+          sleep 0.3
+          held=$(tr -cd '\f' <"$dir/printer.prn" 2>/dev/null | wc -c)
+          [ "$held" = "$a" ] || fail "the printer file holds $held jobs, wanted $a" ;;
         await-window)
           tries=0; new=""
           while [ $tries -lt 200 ]; do
@@ -104,7 +111,18 @@ for steps in "$cases_dir"/*.steps; do
             actual=$(printf '%s/kestravo-screen-%03d.png' "$dir" "$dumps")
             "$tool" render "$steps" "$dumps" "$dir/expected-$dumps.png" || fail "could not render the expected screen"
             # shellcheck disable=SC2086
-            "$tool" compare "$actual" "$dir/expected-$dumps.png" $ignore || fail "screen $dumps differs from the in-memory screen"
+            if ! "$tool" compare "$actual" "$dir/expected-$dumps.png" $ignore >"$dir/compare-$dumps.log" 2>&1; then
+              # A held button's last repeat may fall either side of the
+              # release: a press may have been 50 ms shorter or longer.
+              same=""
+              if grep -qE '^\s*press ' "$steps"; then
+                for shift in -0.05 0.05; do
+                  "$tool" render "$steps" "$dumps" "$dir/expected-$dumps-shift$shift.png" "$shift" &&
+                    "$tool" compare "$actual" "$dir/expected-$dumps-shift$shift.png" $ignore >/dev/null && same=yes && break
+                done
+              fi
+              [ -n "$same" ] || { cat "$dir/compare-$dumps.log"; fail "screen $dumps differs from the in-memory screen"; }
+            fi
             # The window itself shows the same screen (the pointer moved off it).
             xdotool mousemove 1270 1010; sleep 0.4
             "$tool" grab "$wid" "$dir/window-$dumps.png" || fail "could not read the window"
