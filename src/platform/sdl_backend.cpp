@@ -4,6 +4,10 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -142,6 +146,8 @@ public:
     ~SdlBackend() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
         if (frame_) SDL_FreeSurface(frame_);
+        if (xDisplay_) releaseSharedImage();
+        if (xGc_) XFreeGC(xDisplay_, xGc_);
         if (window_) SDL_DestroyWindow(window_);
         // The errors about a window destroyed from outside must come in
         // while they are still dropped: SDL puts Xlib's exiting handler
@@ -363,10 +369,15 @@ private:
                 mapped[c] = SDL_MapRGB(windowSurface_->format, kPalette[c] >> 16, (kPalette[c] >> 8) & 255, kPalette[c] & 255);
             SDL_LockSurface(windowSurface_);
             auto* base = static_cast<std::uint8_t*>(windowSurface_->pixels);
-            for (int y = 0; y < kTile * viewScale_; ++y) {
-                auto* out = reinterpret_cast<std::uint32_t*>(base + (dst.y + y) * windowSurface_->pitch) + dst.x;
-                const std::uint8_t* in = &tile[(y / viewScale_) * kScreenWidth];
-                for (int x = 0; x < kTile * viewScale_; ++x) out[x] = mapped[in[x / viewScale_] & 15];
+            auto windowRow = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + y * windowSurface_->pitch) + dst.x; };
+            // Each surface row is scaled once and copied for the rows below it.
+            for (int y = 0; y < kTile; ++y) {
+                std::uint32_t* out = windowRow(dst.y + y * viewScale_);
+                const std::uint8_t* in = &tile[y * kScreenWidth];
+                for (int x = 0; x < kTile; ++x)
+                    for (int k = 0; k < viewScale_; ++k) out[x * viewScale_ + k] = mapped[in[x] & 15];
+                for (int k = 1; k < viewScale_; ++k)
+                    std::memcpy(windowRow(dst.y + y * viewScale_ + k), out, sizeof(std::uint32_t) * kTile * viewScale_);
             }
             SDL_UnlockSurface(windowSurface_);
             return dst;
@@ -396,10 +407,83 @@ private:
         const int pitch = frame_->pitch / 4;
         for (int t : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(t, frame, pitch));
         exposed_ = false;
-        if (everything)
-            SDL_UpdateWindowSurface(window_);
-        else if (!rects.empty())
-            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        if (everything) rects.assign(1, SDL_Rect{0, 0, windowSurface_->w, windowSurface_->h});
+        if (rects.empty()) return;
+        if (!putRectsOnDisplay(rects)) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    // On X11 the rectangles go to the window from shared memory where the
+    // display is local (else through the connection), flushed but not
+    // waited for: SDL would wait for the server's answer after each
+    // present, and a scaled tile's pixels through the connection fill it.
+    // Either way costs one more wake-up a frame.
+    bool putRectsOnDisplay(const std::vector<SDL_Rect>& rects) {
+        if (!xDisplay_ || !xWindow_ || windowSurface_->format->BytesPerPixel != 4) return false;
+        if (!xGc_) {
+            XWindowAttributes attrs{};
+            if (!XGetWindowAttributes(xDisplay_, xWindow_, &attrs) || attrs.depth != 24) return false;
+            xVisual_ = attrs.visual;
+            xGc_ = XCreateGC(xDisplay_, xWindow_, 0, nullptr);
+        }
+        if (XImage* shared = sharedImage()) {
+            const auto* from = static_cast<const std::uint8_t*>(windowSurface_->pixels);
+            for (const SDL_Rect& r : rects) {
+                for (int y = r.y; y < r.y + r.h; ++y)
+                    std::memcpy(shared->data + y * shared->bytes_per_line + r.x * 4, from + y * windowSurface_->pitch + r.x * 4,
+                                static_cast<std::size_t>(r.w) * 4);
+                XShmPutImage(xDisplay_, xWindow_, xGc_, shared, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
+                             static_cast<unsigned>(r.h), False);
+            }
+            XFlush(xDisplay_);
+            return true;
+        }
+        XImage* image = XCreateImage(xDisplay_, xVisual_, 24, ZPixmap, 0, static_cast<char*>(windowSurface_->pixels),
+                                     static_cast<unsigned>(windowSurface_->w), static_cast<unsigned>(windowSurface_->h),
+                                     32, windowSurface_->pitch);
+        if (!image) return false;
+        for (const SDL_Rect& r : rects)
+            XPutImage(xDisplay_, xWindow_, xGc_, image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
+                      static_cast<unsigned>(r.h));
+        image->data = nullptr;  // the pixels stay the window surface's
+        XDestroyImage(image);
+        XFlush(xDisplay_);
+        return true;
+    }
+
+    // A shared-memory image the size of the window surface, made anew when
+    // that changes; none for a display that is not on this machine.
+    XImage* sharedImage() {
+        if (shm_.image && shm_.image->width == windowSurface_->w && shm_.image->height == windowSurface_->h)
+            return shm_.image;
+        releaseSharedImage();
+        const char* name = DisplayString(xDisplay_);
+        if (!name || name[0] != ':' || !XShmQueryExtension(xDisplay_)) return nullptr;
+        XImage* image = XShmCreateImage(xDisplay_, xVisual_, 24, ZPixmap, nullptr, &shm_.info,
+                                        static_cast<unsigned>(windowSurface_->w), static_cast<unsigned>(windowSurface_->h));
+        if (!image) return nullptr;
+        shm_.info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+        void* memory = shm_.info.shmid < 0 ? nullptr : shmat(shm_.info.shmid, nullptr, 0);
+        if (memory == nullptr || memory == reinterpret_cast<void*>(-1)) {
+            if (shm_.info.shmid >= 0) shmctl(shm_.info.shmid, IPC_RMID, nullptr);
+            XDestroyImage(image);
+            return nullptr;
+        }
+        shm_.info.shmaddr = image->data = static_cast<char*>(memory);
+        shm_.info.readOnly = False;
+        XShmAttach(xDisplay_, &shm_.info);
+        XSync(xDisplay_, False);
+        shmctl(shm_.info.shmid, IPC_RMID, nullptr);  // freed once both sides let go
+        shm_.image = image;
+        return image;
+    }
+
+    void releaseSharedImage() {
+        if (!shm_.image) return;
+        XShmDetach(xDisplay_, &shm_.info);
+        shm_.image->data = nullptr;
+        XDestroyImage(shm_.image);
+        shmdt(shm_.info.shmaddr);
+        shm_.image = nullptr;
     }
 
     void saveScreenDump() {
@@ -599,7 +683,10 @@ private:
         XFlush(xDisplay_);
         pollfd p{xFd_, POLLIN, 0};
         const timespec t{static_cast<time_t>(left), static_cast<long>(std::fmod(left, 1.0) * 1e9)};
-        ::ppoll(&p, 1, &t, nullptr);
+        if (::ppoll(&p, 1, &t, nullptr) == 0) {
+            restoreTitleWhenDue();  // nothing came: SDL has nothing to do either
+            return;
+        }
         pumpEvents();
     }
 
@@ -644,6 +731,12 @@ private:
     bool presentedOnce_ = false;
     Display* xDisplay_ = nullptr;  // the X connection SDL opened, when on X11
     Window xWindow_ = 0;
+    GC xGc_ = nullptr;  // for putting the window surface's pixels on the window
+    Visual* xVisual_ = nullptr;
+    struct {
+        XImage* image = nullptr;
+        XShmSegmentInfo info{};
+    } shm_;
     double titleRestoreAt_ = -1.0;  // when an outcome's title gives way to "Kestravo", or below 0
     int xFd_ = -1;
 };
