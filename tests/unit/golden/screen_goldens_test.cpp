@@ -12,7 +12,18 @@
 namespace kestravo::testing {
 namespace {
 
-using ScreenGoldens = DesignerTest;
+class ScreenGoldens : public DesignerTest {
+protected:
+    // T50, mix 2, 1000 nH and 24 AWG, ending in the wire menu.
+    void chooseTheT50Design() {
+        press(kDownKey, 13);  // T50
+        press(kRightKey);
+        press(kDownKey);  // mix 2
+        press(kRightKey);
+        typeLine("1000");
+        press(kDownKey, 7);  // 24 AWG
+    }
+};
 
 void expectGolden(const std::string& name) {
     SCOPED_TRACE(name);
@@ -26,12 +37,7 @@ TEST_F(ScreenGoldens, StartScreen) {
 
 // T50, mix 2, 1000 nH and 24 AWG, seen from the wire, the size and the mix menu.
 TEST_F(ScreenGoldens, OneDesignInEachOfTheThreeMenus) {
-    press(kDownKey, 13);  // T50
-    press(kRightKey);
-    press(kDownKey);  // mix 2
-    press(kRightKey);
-    typeLine("1000");
-    press(kDownKey, 7);  // 24 AWG
+    chooseTheT50Design();
     thenExpect([] {
         EXPECT_EQ(design().sizeName, "T50");
         EXPECT_EQ(design().mixName, "2 ");
@@ -98,12 +104,7 @@ TEST_F(ScreenGoldens, CustomCorePanel) {
 }
 
 TEST_F(ScreenGoldens, DraftingDrawing) {
-    press(kDownKey, 13);  // T50
-    press(kRightKey);
-    press(kDownKey);  // mix 2
-    press(kRightKey);
-    typeLine("1000");
-    press(kDownKey, 7);  // 24 AWG
+    chooseTheT50Design();
     press(pf::extendedKey(pf::kF10));
     thenExpect([] { expectGolden("drafting-drawing"); });
     runDesigner();

@@ -2,32 +2,30 @@
 // and the RF sketch's pauses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "graphics/mix_sketches.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "shared/rect.h"
 
 namespace kestravo {
 namespace {
 
 namespace pf = platform;
 
-struct Bounds {
-    int x1 = 640, y1 = 480, x2 = -1, y2 = -1;
-    void add(int x, int y) {
-        x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
-    }
-};
-
-// The pixels that differ from a background colour, (0, 0) left out.
-Bounds changedFrom(int background) {
-    Bounds b;
+// The rectangle around the pixels that differ from a background colour,
+// (0, 0) left out.
+Rect changedFrom(int background) {
+    Rect b{pf::kScreenWidth, pf::kScreenHeight, -1, -1};
     const pf::Surface& s = pf::surface();
     for (int y = 0; y < pf::kScreenHeight; ++y)
-        for (int x = 0; x < pf::kScreenWidth; ++x)
-            if ((x || y) && s.at(x, y) != background) b.add(x, y);
+        for (int x = 0; x < pf::kScreenWidth; ++x) {
+            if (!(x || y) || s.at(x, y) == background) continue;
+            b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
+        }
     return b;
 }
 
@@ -59,7 +57,7 @@ TEST_F(MixSketches, RfStrokesFanOutWithinTheirBandAndColourTheCorner) {
         const int colour = pf::surface().at(0, 0);
         if (colour == background) continue;
         ++visible;
-        const Bounds b = changedFrom(background);
+        const Rect b = changedFrom(background);
         EXPECT_EQ(b.x1, 61);
         EXPECT_EQ(b.x2, 147);
         EXPECT_EQ(b.y1, 362);
@@ -97,7 +95,7 @@ TEST_F(MixSketches, PowerBoltStaysWithinItsBoxAndIsFilled) {
         const int colour = pf::surface().at(99, 297);
         EXPECT_NE(colour, 0);
         if (colour == background) continue;
-        const Bounds b = changedFrom(background);
+        const Rect b = changedFrom(background);
         EXPECT_EQ(b.x1, 76);
         EXPECT_EQ(b.x2, 110);
         EXPECT_EQ(b.y1, 295);

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/rect.h"
 #include "splash/toroid_emblem.h"
 
 namespace kestravo::splash::testing {
 
-struct Extent {
-    int left, right, top, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-inline Extent emblemExtent(int x0, int y0) {
+inline Rect emblemExtent(int x0, int y0) {
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     auto take = [&](double x, double y) {
         left = std::min(left, x);
@@ -50,8 +46,8 @@ inline Extent emblemExtent(int x0, int y0) {
             }
         }
     }
-    return {x0 + static_cast<int>(std::floor(left)) - 1, x0 + static_cast<int>(std::ceil(right)) + 1,
-            y0 + static_cast<int>(std::floor(top)) - 1, y0 + static_cast<int>(std::ceil(bottom)) + 1};
+    return {x0 + static_cast<int>(std::floor(left)) - 1, y0 + static_cast<int>(std::floor(top)) - 1,
+            x0 + static_cast<int>(std::ceil(right)) + 1, y0 + static_cast<int>(std::ceil(bottom)) + 1};
 }
 
 }  // namespace kestravo::splash::testing

@@ -69,8 +69,8 @@ TEST(ToroidEmblem, RandomWindingTakesARandomNumberTimesFifteenRounded) {
 TEST(ToroidEmblem, FillsStayInsideTheEmblemForEveryColourPairDrawnOverTheLast) {
     const auto extent = sp::testing::emblemExtent(kX0, kY0);
     // The ring with its winding and bent leads: a small patch of the screen.
-    ASSERT_LT(extent.right - extent.left, 80);
-    ASSERT_LT(extent.bottom - extent.top, 90);
+    ASSERT_LT(extent.x2 - extent.x1, 80);
+    ASSERT_LT(extent.y2 - extent.y1, 90);
     newScreen();
     // Every pair of the animation in turn, each drawn twice over the previous
     // picture with random windings, as the animation does.
