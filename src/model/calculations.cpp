@@ -61,12 +61,6 @@ constexpr std::array<ToleranceClass, 6> kToleranceClasses = {{
 // Beyond the largest class the tolerance is this share of the diameter.
 constexpr float kLargeCoreToleranceShare = 0.05f;
 
-// Stores a result: rounded to single precision, and 0 if not finite.
-float storeResult(double value) {
-    const float stored = roundToSingle(value);
-    return std::isfinite(stored) ? stored : 0;
-}
-
 // A quotient whose divisor is 0 is taken as undefined (NaN) rather than
 // left to the floating-point unit, so that it is stored as 0 like every other
 // undefined result.
@@ -86,8 +80,8 @@ float circularTurnArea(double od, double id, double h, double d) {
     const float diagonalSquared = roundToSingle(static_cast<double>(heightSquared) + halfWallSquared);
     const float halfDiagonal = roundToSingle(std::sqrt(static_cast<double>(diagonalSquared)) / 2);
     const double radius = static_cast<double>(halfDiagonal) + halfWire;
-    const float squareInches = storeResult(radius * radius * kPi);
-    return storeResult(static_cast<double>(squareInches) * kSquareInchToCm2);
+    const float squareInches = storeDerived(radius * radius * kPi);
+    return storeDerived(static_cast<double>(squareInches) * kSquareInchToCm2);
 }
 
 void clearCoreResults(DesignRecord& r) {
@@ -112,20 +106,20 @@ void computeWinding(DesignRecord& r) {
     const double od = r.coreOD, id = r.coreID, h = r.coreHeight, d = r.wireDia;
     const double mu = r.permeability;
     const double area = r.turnArea, path = r.pathLength;
-    r.alValue = storeResult(quotient(kFourPi * area * mu, path));
-    r.alValue200 = storeResult(quotient(kFourPi, kPathFactor200 * path) * area * mu);
+    r.alValue = storeDerived(quotient(kFourPi * area * mu, path));
+    r.alValue200 = storeDerived(quotient(kFourPi, kPathFactor200 * path) * area * mu);
     if (mu > 1) {
         const double divisor = path - path / (mu - 1) * kPathFactor200;
-        r.alValue200 = storeResult(quotient(area * mu, divisor) * kFourPiFor200);
+        r.alValue200 = storeDerived(quotient(area * mu, divisor) * kFourPiFor200);
     }
-    r.turns360 = storeResult(std::sqrt(quotient(r.inductance, r.alValue)));
-    r.turns200 = storeResult(std::sqrt(quotient(r.inductance, r.alValue200)));
+    r.turns360 = storeDerived(std::sqrt(quotient(r.inductance, r.alValue)));
+    r.turns200 = storeDerived(std::sqrt(quotient(r.inductance, r.alValue200)));
     // One turn's length (in) around the wall and over the wire; the mean path
     // length is then added with its centimetre figure, unconverted.
     const double turnLength = 2 * h + (od - id) + 2 * d;
-    r.wireLength = storeResult(turnLength * r.turns360 * kWireAllowance + r.pathLength);
-    r.wireWeight = storeResult((d * 0.5) * (d * 0.5) * kPi * r.wireLength * kWireWeightFactor / 16);
-    r.coreWeight = storeResult(static_cast<double>(r.density) * r.coreVolume);
+    r.wireLength = storeDerived(turnLength * r.turns360 * kWireAllowance + r.pathLength);
+    r.wireWeight = storeDerived((d * 0.5) * (d * 0.5) * kPi * r.wireLength * kWireWeightFactor / 16);
+    r.coreWeight = storeDerived(static_cast<double>(r.density) * r.coreVolume);
 }
 
 void nameColourCode(DesignRecord& r) {
@@ -143,11 +137,11 @@ float roundToSingle(double value) {
 void computeResults(DesignRecord& r) {
     const double od = r.coreOD, id = r.coreID, h = r.coreHeight, d = r.wireDia;
     // A rectangular turn around the wall, one wire diameter wider and higher.
-    r.turnArea = storeResult(((od - id) / 2 + d) * (d + h) * kSquareInchToCm2);
-    r.crossSection = storeResult((od - id) * h * kSquareInchToCm2 / 2);
+    r.turnArea = storeDerived(((od - id) / 2 + d) * (d + h) * kSquareInchToCm2);
+    r.crossSection = storeDerived((od - id) * h * kSquareInchToCm2 / 2);
     if (r.mixName == kAirCoreMix) r.turnArea = circularTurnArea(od, id, h, d);
-    r.pathLength = storeResult((od * kInchToCm + kInchToCm * id) * kPi / 2);
-    r.coreVolume = storeResult((od - id) * r.pathLength * h * kSquareInchToCm2 / 2);
+    r.pathLength = storeDerived((od * kInchToCm + kInchToCm * id) * kPi / 2);
+    r.coreVolume = storeDerived((od - id) * r.pathLength * h * kSquareInchToCm2 / 2);
 
     if (r.coreSize == 0) {
         clearCoreResults(r);
@@ -161,7 +155,12 @@ void computeResults(DesignRecord& r) {
 }
 
 float dcResistance(const DesignRecord& r) {
-    return roundToSingle(static_cast<double>(r.wireOhmsPerKft) * r.wireLength / kInchesPerKft);
+    return storeDerived(static_cast<double>(r.wireOhmsPerKft) * r.wireLength / kInchesPerKft);
+}
+
+float storeDerived(double value) {
+    const float stored = roundToSingle(value);
+    return std::isfinite(stored) ? stored : 0;
 }
 
 void setDimensionTolerance(DesignRecord& r) {

@@ -19,8 +19,8 @@ namespace kestravo {
 // the AL values, turns, wire length and weights are 0.
 void computeResults(DesignRecord& record);
 
-// Ohms of the winding: wireOhmsPerKft × wireLength / 12000. Never stored;
-// every display computes it when it prints.
+// Ohms of the winding: wireOhmsPerKft × wireLength / 12000, 0 if that is not
+// finite. Never stored; every display computes it when it prints.
 float dcResistance(const DesignRecord& record);
 
 // Sets dimTolerance (in) from coreOD by the size class of the core.
@@ -40,5 +40,9 @@ std::string_view colourName(int countedColour);
 // Rounds a double to the nearest float as storing it does, a value beyond the
 // float range becoming an infinity of its sign.
 float roundToSingle(double value);
+
+// Rounds a derived value as storing it does; one that would not be a finite
+// number is stored as 0. Every value derived from others goes through it.
+float storeDerived(double value);
 
 }  // namespace kestravo

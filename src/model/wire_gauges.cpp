@@ -60,7 +60,7 @@ float maximumWindings(float insideDiameter, float wireDiameter) {
     if (passing > id) return 0;
     if (passing < id && passing > id / 2) return 1;
     if (passing < id / 2 && passing > id / 2.5) return 2;
-    return roundToSingle(fit);
+    return storeDerived(fit);
 }
 
 }  // namespace kestravo

@@ -94,7 +94,7 @@ void enterSize() {
         blankCells(kIdPrompt.row, kKeptValueColumn, shownEnd - kKeptValueColumn);
     }
     readDimension(kHeightPrompt, d.customHeight);
-    d.customSize = roundToSingle(static_cast<double>(d.customOD) * 100);
+    d.customSize = storeDerived(static_cast<double>(d.customOD) * 100);
     d.coreSize = d.customSize;
 }
 
