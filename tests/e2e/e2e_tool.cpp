@@ -49,6 +49,7 @@
 #include "platform/memory_backend.h"
 #include "platform/png_image.h"
 #include "platform/screen.h"
+#include "shared/rect.h"
 #include "splash/splash.h"
 #include "ui/main_loop.h"
 
@@ -167,10 +168,7 @@ int compare(int argc, char** argv) {
         std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d\n", a->width, a->height, b->width, b->height);
         return 1;
     }
-    struct Box {
-        int x0, y0, x1, y1;
-    };
-    std::vector<Box> ignored;
+    std::vector<kestravo::Rect> ignored;
     for (int i = 4; i + 3 < argc; i += 4)
         ignored.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
     pf::RgbImage diff = *a;
@@ -179,7 +177,7 @@ int compare(int argc, char** argv) {
     for (int y = 0; y < a->height; ++y)
         for (int x = 0; x < a->width; ++x) {
             bool skip = false;
-            for (const Box& bx : ignored) skip |= x >= bx.x0 && x <= bx.x1 && y >= bx.y0 && y <= bx.y1;
+            for (const kestravo::Rect& box : ignored) skip |= box.contains(x, y);
             const std::size_t i = (static_cast<std::size_t>(y) * a->width + x) * 3;
             const bool same = a->rgb[i] == b->rgb[i] && a->rgb[i + 1] == b->rgb[i + 1] && a->rgb[i + 2] == b->rgb[i + 2];
             if (skip || same) continue;

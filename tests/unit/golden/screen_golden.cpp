@@ -22,9 +22,7 @@ bool recording() {
     return value && *value && std::string(value) != "0";
 }
 
-std::string goldenPath(const std::string& name, const std::string& suffix = "") {
-    return std::string(KESTRAVO_GOLDEN_DIR) + "/" + name + suffix + ".png";
-}
+std::string goldenPath(const std::string& name, const std::string& suffix = "") { return name + suffix + ".png"; }
 
 void write(const pf::PaletteImage& image, const std::string& path) {
     const std::string failure = pf::writePalettePng(image, path);
@@ -69,7 +67,8 @@ std::string describe(const std::string& name, const Difference& d, const pf::Pal
 
 }  // namespace
 
-void expectScreenMatchesGolden(const std::string& name) {
+void expectScreenMatchesGolden(const std::string& goldenName, const std::string& folder) {
+    const std::string name = folder + "/" + goldenName;
     const pf::PaletteImage actual = pf::surfaceToPalette(pf::surface());
     if (recording()) {
         write(actual, goldenPath(name));

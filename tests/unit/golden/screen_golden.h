@@ -13,7 +13,8 @@
 
 namespace kestravo::testing {
 
-// Compares the surface with the golden NAME.png; a failure is a gtest failure.
-void expectScreenMatchesGolden(const std::string& name);
+// Compares the surface with the golden NAME.png in `folder`; a failure is a
+// gtest failure.
+void expectScreenMatchesGolden(const std::string& name, const std::string& folder = KESTRAVO_GOLDEN_DIR);
 
 }  // namespace kestravo::testing

@@ -34,6 +34,7 @@
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
+#include "shared/rect.h"
 #include "ui/main_loop.h"
 
 namespace pf = kestravo::platform;
@@ -51,9 +52,7 @@ const unsigned kSeed = static_cast<unsigned>(settingOr("KESTRAVO_MONKEY_SEED", 2
 constexpr int kStepsPerDestination = 40;
 constexpr std::size_t kTypedKept = 400;  // characters of the monkey's own typing remembered
 
-struct Zone {
-    int x0, y0, x1, y1;
-};
+using Zone = kestravo::Rect;
 
 // Every clickable zone of every screen.
 const std::vector<Zone> kZones = {
@@ -229,13 +228,13 @@ private:
     // A left click inside the zone, on its edge, or just outside it; now and
     // then with the right or both buttons.
     void clickAround(const Zone& z) {
-        const int dx = static_cast<int>(rng_() % (z.x1 - z.x0 + 3)) - 1;
-        const int dy = static_cast<int>(rng_() % (z.y1 - z.y0 + 3)) - 1;
+        const int dx = static_cast<int>(rng_() % (z.x2 - z.x1 + 3)) - 1;
+        const int dy = static_cast<int>(rng_() % (z.y2 - z.y1 + 3)) - 1;
         const int buttons = rng_() % 8 == 0 ? 2 + static_cast<int>(rng_() % 2) : 1;
-        int x = z.x0 + dx, y = z.y0 + dy;
+        int x = z.x1 + dx, y = z.y1 + dy;
         if (clicksReachTheMenus())
             for (const Zone& e : kEscZones)
-                if (x >= e.x0 - 1 && x <= e.x1 + 1 && y >= e.y0 - 1 && y <= e.y1 + 1) return;
+                if (x >= e.x1 - 1 && x <= e.x2 + 1 && y >= e.y1 - 1 && y <= e.y2 + 1) return;
         mem_.click(x, y, buttons);
     }
 
@@ -245,7 +244,7 @@ private:
             typeKey("\x1B");
         } else {
             const Zone z = kEscZones[rng_() % kEscZones.size()];
-            mem_.click((z.x0 + z.x1) / 2, (z.y0 + z.y1) / 2);
+            mem_.click((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2);
         }
     }
 
