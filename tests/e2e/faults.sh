@@ -171,7 +171,77 @@ case_signals() {
   done
 }
 
-all_cases="fifo_printer close_while_waiting lost_display signals"
+# ---- A file-size limit: the job that does not fit is a Device fault, cut
+# back whole, and the program goes on; a dump that does not fit leaves no file.
+case_file_size_limit() {
+  local dir=$work/file_size_limit wid size
+  mkdir -p "$dir"
+  ( cd "$dir" && ulimit -f 1 && exec env KESTRAVO_PRINTER="$dir/sheets.prn" "$bin_dir/kestravo" ) \
+    >"$dir/stdout" 2>"$dir/stderr" &
+  app_pid=$!
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+  sleep 0.5; xdotool key F9; sleep 0.8
+  size=$(stat -c %s "$dir/sheets.prn")
+  xdotool key F9; sleep 0.8
+  kill -0 "$app_pid" 2>/dev/null || { fail "the file-size limit ended the program"; return; }
+  [ "$(stat -c %s "$dir/sheets.prn")" = "$size" ] || fail "the second job was not cut back ($size bytes before)"
+  grep -qx "kestravo: Device fault: $dir/sheets.prn: File too large" "$dir/stderr" || fail "no File too large"
+  xdotool key Print; sleep 0.8
+  ls "$dir"/kestravo-screen-* >/dev/null 2>&1 && fail "a torn screen dump was left"
+  grep -q "screen dump failed: kestravo-screen-001.png: File too large" "$dir/stderr" || fail "no dump failure told"
+  xdotool key Escape
+  expect_exit 0 5
+}
+
+# ---- A full disk: no torn job, no 0-byte dump, the real reason (root only).
+case_full_disk() {
+  local dir=$work/full_disk wid
+  mkdir -p "$dir/disk"
+  if [ "$(id -u)" != 0 ] || ! mount -t tmpfs -o size=64k tmpfs "$dir/disk" 2>/dev/null; then
+    echo "SKIP full_disk: mounting a small tmpfs needs root"; return
+  fi
+  # The spool file ends just short of its page, so the next job needs more.
+  head -c 4000 /dev/zero | tr '\0' 'x' >"$dir/disk/sheets.prn"
+  head -c 1000000 /dev/zero >"$dir/disk/filler" 2>/dev/null
+  # Standard error goes outside the full disk.
+  ( cd "$dir/disk" && exec env KESTRAVO_PRINTER="$dir/disk/sheets.prn" "$bin_dir/kestravo" ) \
+    >"$dir/stdout" 2>"$dir/stderr" &
+  app_pid=$!
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; umount -l "$dir/disk"; return; }
+  sleep 0.5; xdotool key F9; sleep 0.8; xdotool key Print; sleep 0.8
+  [ "$(stat -c %s "$dir/disk/sheets.prn")" = 4000 ] || fail "a torn job was left on the full disk"
+  ls "$dir/disk"/kestravo-screen-* >/dev/null 2>&1 && fail "a torn screen dump was left"
+  grep -qx "kestravo: Device fault: $dir/disk/sheets.prn: No space left on device" "$dir/stderr" ||
+    fail "no No space left on device for the job"
+  grep -q "screen dump failed: kestravo-screen-001.png: No space left on device" "$dir/stderr" ||
+    fail "no No space left on device for the dump"
+  # Space again: the next job follows what was there, whole.
+  rm "$dir/disk/filler"
+  xdotool key F9; sleep 0.8
+  tail -c 3 "$dir/disk/sheets.prn" | cmp -s - <(printf '\f\r\n') || fail "the next job is not whole"
+  head -c 4001 "$dir/disk/sheets.prn" | tail -c 1 | grep -q x && fail "the next job does not start where the file ended"
+  xdotool key Escape
+  expect_exit 0 5
+  umount -l "$dir/disk"
+}
+
+# ---- Numbered dumps go on past 999 and never follow a link in the way.
+case_dumps_past_999() {
+  local dir=$work/dumps_past_999 wid n
+  mkdir -p "$dir"
+  for n in $(seq 1 999); do : >"$dir/$(printf 'kestravo-screen-%03d.png' "$n")"; done
+  ln -s "$dir/planted.png" "$dir/kestravo-screen-1000.png"
+  start_app "$dir" kestravo
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+  sleep 0.5; xdotool key Print; sleep 0.8; xdotool key Print; sleep 0.8
+  [ -s "$dir/kestravo-screen-1001.png" ] && [ -s "$dir/kestravo-screen-1002.png" ] || fail "no dumps 1001 and 1002"
+  [ -e "$dir/planted.png" ] && fail "the dump followed the link"
+  [ -s "$dir/kestravo-screen-999.png" ] && fail "dump 999 was overwritten"
+  xdotool key Escape
+  expect_exit 0 5
+}
+
+all_cases="fifo_printer close_while_waiting lost_display signals file_size_limit full_disk dumps_past_999"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"
