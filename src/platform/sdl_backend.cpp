@@ -675,12 +675,12 @@ private:
         }
         // On X11 the sleep is on the display connection itself: one system
         // call per wait. Events already read off the connection would not
-        // wake it, so those are handled first.
+        // wake it, so those are handled first; flushing may read some too.
+        XFlush(xDisplay_);
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) {
             pumpEvents();
             return;
         }
-        XFlush(xDisplay_);
         pollfd p{xFd_, POLLIN, 0};
         const timespec t{static_cast<time_t>(left), static_cast<long>(std::fmod(left, 1.0) * 1e9)};
         if (::ppoll(&p, 1, &t, nullptr) == 0) {
