@@ -1,8 +1,13 @@
-// The line printer: 80-column lines in code page 437, collected per job.
+// The line printer: 80-column lines in code page 437, collected per job and
+// delivered whole, as a PDF document or as the printer's own bytes.
 #include <cstdio>
+#include <string>
 
 #include "platform/code_page_437.h"
+#include "platform/document_delivery.h"
 #include "platform/job_delivery.h"
+#include "platform/line_printer_layout.h"
+#include "platform/paper_size.h"
 #include "platform/platform_state.h"
 #include "platform/printer_destination.h"
 #include "platform/screen.h"
@@ -53,6 +58,17 @@ DeviceWait windowDeviceWait() {
     return {deviceTimeLimit, [] { state().backend->whileDeviceWaits(state().surface, detail::pointerImage()); }};
 }
 
+namespace {
+
+// A finished job as pages, or as the printer's own bytes.
+Delivery deliverJob(const PrinterDestination& destination, const std::string& job, std::string_view jobName) {
+    if (destination.takesPrinterBytes()) return deliverPrintJob(destination, job, windowDeviceWait());
+    return deliverDocument(destination,
+                           layOutLinePrinterJob(job, systemPaperSize(), "Kestravo " + std::string(jobName)));
+}
+
+}  // namespace
+
 bool endPrintJob(std::string_view jobName) {
     auto& s = state();
     auto& p = s.print;
@@ -62,13 +78,12 @@ bool endPrintJob(std::string_view jobName) {
     // does not print it again.
     s.backend->endButtonRepeat();
     if (s.backend->capturePrintJob(job)) return true;
-    const PrinterDestination destination = printerDestinationFromEnvironment();
-    const std::string failure = deliverPrintJob(destination, job, windowDeviceWait());
-    if (failure.empty()) {
-        showOutcome(std::string(jobName) + " printed to " + (destination.isCommand ? "|" : "") + destination.target);
+    const Delivery delivery = deliverJob(printerDestinationFromEnvironment(), job, jobName);
+    if (delivery.failure.empty()) {
+        if (!delivery.where.empty()) showOutcome(std::string(jobName) + " printed to " + delivery.where);
         return true;
     }
-    showFailure(deviceMessage(failure));
+    showFailure(deviceMessage(delivery.failure));
     beep();
     return false;
 }

@@ -109,10 +109,14 @@ void recordScreenForPrinting();
 bool screenIsPrintable();
 // The printable screen as one landscape page of the system's paper.
 PrintDocument printableScreenPage();
-// Prints the printable screen as one landscape page, telling the outcome as
-// a print job does; returns false when the screen is not printable (nothing
-// is printed) or the print failed.
-bool printScreen();
+// Prints the printable screen as one landscape page to the printer
+// destination (not to a raw one, which takes the line printer's bytes only)
+// and tells the outcome in the title after dumpOutcome ("screen saved as
+// kestravo-screen-001.png and printed to kestravo-print-003.pdf"); a failure
+// beeps. Returns whether it printed or tried to, having told the outcome;
+// false when the screen is not printable or the destination raw, the title
+// left to the caller.
+bool printScreen(std::string_view dumpOutcome = "");
 
 // ---- Command interpreter ----
 struct CommandResult {

@@ -1,12 +1,17 @@
 // Print Screen on a printable screen: the recorded drawing, the text grid
 // and the surface laid out as one landscape page.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/document_delivery.h"
+#include "platform/job_delivery.h"
 #include "platform/paper_size.h"
 #include "platform/platform_state.h"
 #include "platform/screen.h"
+#include "platform/printer_destination.h"
 #include "platform/screen_page_layout.h"
+#include "platform/window_title.h"
 
 namespace kestravo::platform {
 
@@ -31,9 +36,20 @@ PrintDocument printableScreenPage() {
                             "Kestravo drafting drawing");
 }
 
-bool printScreen() {
+bool printScreen(std::string_view dumpOutcome) {
     if (!screenIsPrintable()) return false;
-    return state().backend->capturePrintDocument(printableScreenPage());
+    const PrinterDestination destination = printerDestinationFromEnvironment();
+    // A raw printer takes the line printer's bytes only; the screen has none.
+    if (destination.takesPrinterBytes()) return false;
+    const Delivery delivery = deliverDocument(destination, printableScreenPage());
+    const std::string before = dumpOutcome.empty() ? "drawing" : std::string(dumpOutcome) + " and";
+    if (delivery.failure.empty()) {
+        if (!delivery.where.empty()) showOutcome(before + " printed to " + delivery.where);
+        return true;
+    }
+    showFailure((dumpOutcome.empty() ? "" : std::string(dumpOutcome) + "; ") + deviceMessage(delivery.failure));
+    beep();
+    return true;
 }
 
 }  // namespace kestravo::platform

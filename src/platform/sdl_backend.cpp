@@ -488,10 +488,15 @@ private:
 
     void saveScreenDump() {
         const NumberedFile dump = platform::saveScreenDump(platform::surface(), windowDeviceWait());
-        if (dump.failure.empty())
-            showOutcome("screen saved as " + dump.path);
-        else
+        // The drafting drawing also goes to the printer, as a screen-dump
+        // driver sent it; the title tells both.
+        if (dump.failure.empty()) {
+            const std::string saved = "screen saved as " + dump.path;
+            if (!printScreen(saved)) showOutcome(saved);
+        } else {
             showFailure("screen dump failed: " + dump.failure);
+            printScreen("screen not saved (" + dump.failure + ")");
+        }
     }
 
     // For start-up measurements: the wall-clock time of the first present.

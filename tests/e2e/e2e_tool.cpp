@@ -21,6 +21,16 @@
 //                                     SCALE block is of one colour
 //   e2e_tool ink IN.png X0 Y0 X1 Y1   prints how many pixels of the box are
 //                                     not black
+//   e2e_tool jobs STEPS DIR           runs all the steps on the in-memory back
+//                                     end and saves each print job's bytes as
+//                                     DIR/job-N.prn
+//   e2e_tool check-sheet PDF JOB.prn [PREFIX]...
+//                                     exits 0 when the PDF reads back with
+//                                     pdftotext as the job prints, lines
+//                                     starting with a PREFIX left out
+//   e2e_tool pdf JOB.prn OUT.pdf      lays the job out on the system's paper
+//                                     and renders it as the program does
+//   e2e_tool dark IMAGE.png           prints how many pixels are dark
 //   e2e_tool keysym NAME              prints nothing, exits 0 if the key name
 //                                     is known (for checking steps files)
 //
@@ -38,6 +48,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -47,11 +58,15 @@
 #include "model/design_record.h"
 #include "platform/keys.h"
 #include "platform/memory_backend.h"
+#include "platform/line_printer_layout.h"
+#include "platform/paper_size.h"
+#include "platform/pdf_renderer.h"
 #include "platform/png_image.h"
 #include "platform/screen.h"
 #include "shared/rect.h"
 #include "splash/splash.h"
 #include "ui/main_loop.h"
+#include "unit/pdf_reading.h"
 
 namespace pf = kestravo::platform;
 
@@ -155,6 +170,51 @@ int render(const std::string& steps, int n, const std::string& out, double press
         std::fprintf(stderr, "e2e_tool: %s\n", failure.c_str());
         return 2;
     }
+    return 0;
+}
+
+int saveJobs(const std::string& steps, const std::string& dir) {
+    auto& mem = pf::installMemoryBackend();
+    std::string program = "kestravo";
+    if (!scriptSteps(steps, -1, mem, program)) return 2;
+    try {
+        kestravo::runDesigner();
+    } catch (const pf::ProgramEnd&) {
+    }
+    for (std::size_t k = 0; k < mem.printJobs.size(); ++k)
+        std::ofstream(dir + "/job-" + std::to_string(k + 1) + ".prn", std::ios::binary) << mem.printJobs[k];
+    return 0;
+}
+
+int checkSheet(int argc, char** argv) {
+    const kestravo::testing::PdfFile pdf{std::filesystem::path(argv[2])};
+    const double width = std::atof(pdf.info("Page size").c_str());
+    std::vector<std::string> skipped(argv + 4, argv + argc);
+    const std::string mismatch =
+        kestravo::testing::sheetMismatch(pdf, kestravo::testing::readWholeFile(argv[3]), width, skipped);
+    if (mismatch.empty()) return 0;
+    std::fprintf(stderr, "%s", mismatch.c_str());
+    return 1;
+}
+
+int makePdf(const std::string& job, const std::string& out) {
+    const pf::RenderedPdf pdf = pf::renderPdf(
+        pf::layOutLinePrinterJob(kestravo::testing::readWholeFile(job), pf::systemPaperSize(), "Kestravo"));
+    if (!pdf.failure.empty()) {
+        std::fprintf(stderr, "e2e_tool: %s\n", pdf.failure.c_str());
+        return 2;
+    }
+    std::ofstream(out, std::ios::binary) << pdf.bytes;
+    return 0;
+}
+
+int countDark(const std::string& path) {
+    const auto image = pf::readPng(path);
+    if (!image) return 2;
+    long dark = 0;
+    for (std::size_t i = 0; i + 2 < image->rgb.size(); i += 3)
+        if (image->rgb[i] + image->rgb[i + 1] + image->rgb[i + 2] < 3 * 128) ++dark;
+    std::printf("%ld\n", dark);
     return 0;
 }
 
@@ -288,6 +348,10 @@ int main(int argc, char** argv) {
     if (verb == "render" && (argc == 5 || argc == 6))
         return render(argv[2], std::atoi(argv[3]), argv[4], argc == 6 ? std::atof(argv[5]) : 0.0);
     if (verb == "compare" && argc >= 4) return compare(argc, argv);
+    if (verb == "pdf" && argc == 4) return makePdf(argv[2], argv[3]);
+    if (verb == "dark" && argc == 3) return countDark(argv[2]);
+    if (verb == "jobs" && argc == 4) return saveJobs(argv[2], argv[3]);
+    if (verb == "check-sheet" && argc >= 4) return checkSheet(argc, argv);
     if (verb == "close" && argc == 3) return closeWindow(argv[2]);
     if (verb == "grab" && argc == 4) return grabWindow(argv[2], argv[3]);
     if (verb == "shrink" && argc == 5) return shrink(argv[2], std::atoi(argv[3]), argv[4]);

@@ -75,7 +75,7 @@ for steps in "$cases_dir"/*.steps; do
   ignore=$(awk '$1=="ignore"{print $2, $3, $4, $5}' "$steps" | tr '\n' ' ')
   expected_printer=$(awk '$1=="printer"{print $2}' "$steps")
 
-  ( cd "$dir" && KESTRAVO_PRINTER="$dir/printer.prn" exec "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
+  ( cd "$dir" && KESTRAVO_PRINTER="raw:$dir/printer.prn" exec "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
   app_pid=$!
   wid=$(find_window)
   if [ -z "$wid" ]; then

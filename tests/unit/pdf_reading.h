@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -104,20 +105,81 @@ inline std::vector<std::string> textLines(const std::string& text) {
 }
 
 // The lines a line printer's byte stream prints, control codes aside (ESC W
-// n sequences and form feeds removed, CR LF line ends), code page 437 as UTF-8.
-inline std::vector<std::string> printedLines(const std::string& job) {
+// n sequences and form feeds removed, CR LF line ends), code page 437 as
+// UTF-8; with, for each, whether some of it is double width.
+struct PrintedLine {
+    std::string text;
+    bool doubleWidth = false;
+};
+inline std::vector<PrintedLine> printedLineList(const std::string& job) {
+    std::vector<PrintedLine> lines(1);
     std::u32string text;
+    auto endLine = [&] {
+        lines.back().text = platform::encodeUtf8(text);
+        while (!lines.back().text.empty() && lines.back().text.back() == ' ') lines.back().text.pop_back();
+        text.clear();
+    };
     for (std::size_t i = 0; i < job.size(); ++i) {
         const auto code = static_cast<unsigned char>(job[i]);
         if (code == 0x1B && i + 2 < job.size() && job[i + 1] == 'W') {
+            if (job[i + 2] == 1 || job[i + 2] == '1') lines.back().doubleWidth = true;
             i += 2;
         } else if (code == '\n') {
-            text.push_back(U'\n');
+            endLine();
+            lines.emplace_back();
         } else if (code >= 0x20 && code != 0x7F) {
             text.push_back(platform::kCp437ToUnicode[code]);
         }
     }
-    return textLines(platform::encodeUtf8(text));
+    endLine();
+    while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
+    return lines;
+}
+
+inline std::vector<std::string> printedLines(const std::string& job) {
+    std::vector<std::string> out;
+    for (const PrintedLine& l : printedLineList(job)) out.push_back(l.text);
+    return out;
+}
+
+inline std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// "" when the PDF's text reads as the job prints, line for line and column
+// for column, else what differs. pdftotext merges runs of empty lines, so
+// empty lines are left out on both sides; a line with double-width text is
+// compared by its words. Lines starting with one of the skipped prefixes
+// (after their blanks) are left out on both sides.
+inline std::string sheetMismatch(const PdfFile& file, const std::string& job, double pageWidth,
+                                 const std::vector<std::string>& skipped = {}) {
+    auto kept = [&](const std::string& line) {
+        const std::vector<std::string> w = words(line);
+        if (w.empty()) return false;
+        for (const std::string& prefix : skipped)
+            if (line.find_first_not_of(' ') != std::string::npos &&
+                line.compare(line.find_first_not_of(' '), prefix.size(), prefix) == 0)
+                return false;
+        return true;
+    };
+    std::vector<PrintedLine> expected;
+    for (const PrintedLine& l : printedLineList(job))
+        if (kept(l.text)) expected.push_back(l);
+    std::vector<std::string> actual;
+    for (const std::string& l : textLines(file.printerText(pageWidth)))
+        if (kept(l)) actual.push_back(l);
+    std::ostringstream out;
+    if (actual.size() != expected.size())
+        out << actual.size() << " lines read, " << expected.size() << " printed\n";
+    for (std::size_t k = 0; k < std::min(actual.size(), expected.size()); ++k) {
+        const bool same = expected[k].doubleWidth ? words(actual[k]) == words(expected[k].text)
+                                                  : actual[k] == expected[k].text;
+        if (!same) out << "line " << k + 1 << ": read \"" << actual[k] << "\", printed \"" << expected[k].text << "\"\n";
+    }
+    return out.str();
 }
 
 }  // namespace kestravo::testing

@@ -170,5 +170,37 @@ TEST_F(DrawingPage, OnlyTheDrawingIsPrintedAndOnlyWhileItIsShown) {
     EXPECT_TRUE(mem->printDocuments.empty());
 }
 
+TEST_F(DrawingPage, PdfHoldsTheSheetsTextAndRendersItsInk) {
+    const fs::path dir = fs::temp_directory_path() / ("kestravo-drawing-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path pdf = dir / "drawing.pdf";
+    setenv("KESTRAVO_PRINTER", pdf.c_str(), 1);
+    mem->capturePrinting = false;
+    showDrawing();
+    EXPECT_TRUE(pf::printScreen());
+    const testing::PdfFile file(pdf);
+    EXPECT_EQ(file.info("Pages"), "1");
+    EXPECT_EQ(file.info("Page size"), "792 x 612 pts (letter)");
+    const std::string text = file.layoutText();
+    for (const char* wanted : {"TRUE AL value", "INDUCTANCE", "T50-2", "PRESS THE <PRINT SCREEN> KEY"})
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in\n" << text;
+    // At 72 dots per inch a page pixel is a point.
+    const std::string png = (dir / "page").string();
+    ASSERT_EQ(std::system(("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" + png + "'").c_str()), 0);
+    const auto image = pf::readPng(png + ".png");
+    ASSERT_TRUE(image.has_value());
+    const pf::ScreenPageGeometry g = pf::screenPageGeometry(*pf::paperSizeNamed("letter"));
+    auto rgbAt = [&](int screenX, int screenY) {
+        const int x = static_cast<int>(g.originX + (screenX + 0.5) * g.pixel);
+        const int y = static_cast<int>(g.originY + (screenY + 0.5) * g.pixel);
+        const std::size_t i = (static_cast<std::size_t>(y) * image->width + x) * 3;
+        return (image->rgb[i] << 16) | (image->rgb[i + 1] << 8) | image->rgb[i + 2];
+    };
+    EXPECT_EQ(rgbAt(506 + 37, 240), 0x000000);  // the ring's face: ink
+    EXPECT_EQ(rgbAt(506, 240), 0xFFFFFF);       // the hole: paper
+    EXPECT_EQ(rgbAt(320, 60), 0xFFFFFF);        // the black screen around the texts: paper
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace kestravo

@@ -14,6 +14,7 @@
 #include "platform/memory_backend.h"
 #include "platform/printer_destination.h"
 #include "platform/screen.h"
+#include "unit/pdf_reading.h"
 #include "platform/window_title.h"
 
 namespace pf = kestravo::platform;
@@ -104,7 +105,7 @@ TEST_F(Printer, JobIsAppendedToTheFileDestination) {
 TEST_F(Printer, JobIsPipedToTheCommandDestination) {
     mem->capturePrinting = false;
     const fs::path file = dir / "spooled";
-    setenv("KESTRAVO_PRINTER", ("|cat > '" + file.string() + "'").c_str(), 1);
+    setenv("KESTRAVO_PRINTER", ("raw:|cat > '" + file.string() + "'").c_str(), 1);
     pf::beginPrintJob();
     pf::printerText("to the spooler", true);
     EXPECT_TRUE(pf::endPrintJob());
@@ -119,7 +120,7 @@ TEST_F(Printer, FailingDestinationBeepsReportsDeviceFaultAndTheProgramGoesOn) {
     const Case cases[] = {
         {(dir / "no-such-dir" / "out.prn").string(), "No such file or directory"},
         {"|exit 3", "exited with status 3"},
-        {"|head -c 3 >/dev/null", "the spooler took 3 of 6 bytes"},
+        {"raw:|head -c 3 >/dev/null", "the spooler took 3 of 6 bytes"},
     };
     for (const Case& c : cases) {
         setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
@@ -222,10 +223,147 @@ TEST_F(Printer, ClosingTheWindowWhileASpoolerDawdlesEndsTheProgram) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
 }
 
-TEST(PrinterDestinations, SettingChoosesFileOrCommand) {
-    EXPECT_EQ(pf::printerDestinationFrom(nullptr).target, "kestravo.prn");
-    EXPECT_FALSE(pf::printerDestinationFrom("").isCommand);
-    EXPECT_TRUE(pf::printerDestinationFrom("|lp -o raw").isCommand);
-    EXPECT_EQ(pf::printerDestinationFrom("|lp -o raw").target, "lp -o raw");
-    EXPECT_EQ(pf::printerDestinationFrom("/tmp/p.prn").target, "/tmp/p.prn");
+TEST(PrinterDestinations, SettingChoosesTheKindOfDestination) {
+    using Kind = pf::PrinterDestination::Kind;
+    const std::string existingDir = fs::temp_directory_path().string();
+    struct Case {
+        std::string setting;
+        Kind kind;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"", Kind::NumberedPdf, ""},
+        {existingDir, Kind::NumberedPdf, existingDir},
+        {"/no/such/dir/", Kind::NumberedPdf, "/no/such/dir/"},
+        {"/tmp/sheet.pdf", Kind::PdfFile, "/tmp/sheet.pdf"},
+        {"sheet.PDF", Kind::PdfFile, "sheet.PDF"},
+        {"|lp -d PDF", Kind::PdfCommand, "lp -d PDF"},
+        {"raw:/tmp/p.prn", Kind::RawFile, "/tmp/p.prn"},
+        {"raw:|lp -o raw", Kind::RawCommand, "lp -o raw"},
+        {"raw:out.pdf", Kind::RawFile, "out.pdf"},
+        {"/tmp/p.prn", Kind::RawFile, "/tmp/p.prn"},
+        {"kestravo.prn", Kind::RawFile, "kestravo.prn"},
+    };
+    for (const Case& c : cases) {
+        const pf::PrinterDestination d = pf::printerDestinationFrom(c.setting.c_str());
+        EXPECT_EQ(d.kind, c.kind) << c.setting;
+        EXPECT_EQ(d.target, c.target) << c.setting;
+    }
+    EXPECT_EQ(pf::printerDestinationFrom(nullptr).kind, Kind::NumberedPdf);
+}
+
+// A job that says which one it is.
+void printNumbered(const std::string& name) {
+    pf::beginPrintJob();
+    pf::printerText("JOB " + name, true);
+    pf::printerText("\f", true);
+}
+
+TEST_F(Printer, JobsBecomePdfDocumentsAtEachKindOfDestination) {
+    mem->capturePrinting = false;
+    const fs::path home = fs::current_path();
+    fs::current_path(dir);
+    fs::create_directories(dir / "sheets");
+    struct Case {
+        std::string setting;
+        std::vector<std::string> files;  // the PDFs, relative to dir, after jobs "1" and "2"
+        std::vector<std::string> told;   // after "printed to "
+        std::vector<std::string> texts;  // each file's text
+    };
+    const Case cases[] = {
+        {"", {"kestravo-print-001.pdf", "kestravo-print-002.pdf"},
+         {"kestravo-print-001.pdf", "kestravo-print-002.pdf"}, {"JOB 1", "JOB 2"}},
+        {(dir / "sheets").string(), {"sheets/kestravo-print-001.pdf", "sheets/kestravo-print-002.pdf"},
+         {(dir / "sheets/kestravo-print-001.pdf").string(), (dir / "sheets/kestravo-print-002.pdf").string()},
+         {"JOB 1", "JOB 2"}},
+        {"one.pdf", {"one.pdf"}, {"one.pdf", "one.pdf"}, {"JOB 2"}},  // written whole each time
+        {"|cat > piped.pdf", {"piped.pdf"}, {"|cat > piped.pdf", "|cat > piped.pdf"}, {"JOB 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->titles.clear();
+        for (const char* n : {"1", "2"}) {
+            printNumbered(n);
+            EXPECT_TRUE(pf::endPrintJob("data sheet"));
+        }
+        ASSERT_EQ(mem->titles.size(), 2u);
+        for (std::size_t k = 0; k < 2; ++k)
+            EXPECT_EQ(mem->titles[k], "Kestravo \u2014 data sheet printed to " + c.told[k]);
+        for (std::size_t k = 0; k < c.files.size(); ++k) {
+            const kestravo::testing::PdfFile pdf(dir / c.files[k]);
+            EXPECT_EQ(pdf.info("Pages"), "1") << c.files[k];
+            EXPECT_EQ(kestravo::testing::textLines(pdf.layoutText()), std::vector<std::string>{c.texts[k]});
+            fs::remove(dir / c.files[k]);
+        }
+    }
+    fs::current_path(home);
+}
+
+TEST_F(Printer, RawDestinationsTakeTheExactBytes) {
+    mem->capturePrinting = false;
+    const std::string job = std::string("JOB 1\r\n\x1bW\x01" "T\x1bW", 13) + std::string(1, '\0') + "\f\r\n";
+    struct Case {
+        std::string setting, told;
+    };
+    const fs::path file = dir / "raw.prn";
+    const Case cases[] = {
+        {"raw:" + file.string(), file.string()},
+        {"raw:|cat >> '" + file.string() + "'", "|cat >> '" + file.string() + "'"},
+    };
+    for (const Case& c : cases) {
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->titles.clear();
+        pf::beginPrintJob();
+        pf::printerText(job);
+        EXPECT_TRUE(pf::endPrintJob("fax form"));
+        EXPECT_EQ(mem->titles.at(0), "Kestravo \u2014 fax form printed to " + c.told);
+    }
+    EXPECT_EQ(readFile(file), job + job);
+}
+
+TEST_F(Printer, APdfDestinationThatFailsIsToldAndTheNextPrintWorksOnceItIsFixed) {
+    mem->capturePrinting = false;
+    const fs::path missing = dir / "no-such-dir";
+    struct Case {
+        std::string setting, reason;
+    };
+    std::vector<Case> cases = {
+        {missing.string() + "/", "No such file or directory"},
+        {(missing / "sheet.pdf").string(), "No such file or directory"},
+        {"raw:/dev/full", "No space left on device"},
+        {"|false", "exited with status 1"},
+        {"|exit 0 <&-", "the spooler took"},
+    };
+    const fs::path readOnly = dir / "read-only.pdf";
+    if (geteuid() != 0) {  // root writes read-only files all the same
+        std::ofstream(readOnly) << "kept";
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        cases.push_back({readOnly.string(), "Permission denied"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->tones.clear();
+        mem->titles.clear();
+        ::testing::internal::CaptureStderr();
+        printNumbered("lost");
+        EXPECT_FALSE(pf::endPrintJob("data sheet"));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Device fault"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        ASSERT_EQ(mem->titles.size(), 1u);
+        EXPECT_NE(mem->titles[0].find("Device fault"), std::string::npos) << mem->titles[0];
+        EXPECT_EQ(mem->tones.size(), 1u);
+    }
+    fs::permissions(dir, fs::perms::owner_all);
+    if (fs::exists(readOnly)) {
+        EXPECT_EQ(readFile(readOnly), "kept");
+    }
+    // Fixed: the directory made, the next job arrives.
+    fs::create_directories(missing);
+    setenv("KESTRAVO_PRINTER", (missing.string() + "/").c_str(), 1);
+    printNumbered("next");
+    EXPECT_TRUE(pf::endPrintJob("data sheet"));
+    EXPECT_TRUE(fs::exists(missing / "kestravo-print-001.pdf"));
 }

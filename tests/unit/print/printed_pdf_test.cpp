@@ -3,7 +3,6 @@
 // columns (runs of empty lines aside); the double-width title keeps its words.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,36 +24,15 @@ namespace {
 
 namespace pf = platform;
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
-std::vector<std::string> nonEmpty(std::vector<std::string> lines) {
-    std::erase(lines, std::string());
-    return lines;
-}
-
 class PrintedPdf : public testing::ScreenTest {
 protected:
-    // Renders the job and checks the PDF's text against the printed lines.
-    void expectPdfReadsAsTheJob(const std::string& job, const pf::PaperSize& paper, std::size_t doubleWidthLine) {
+    // Renders the job and reads it back.
+    void expectPdfReadsAsTheJob(const std::string& job, const pf::PaperSize& paper) {
         const pf::RenderedPdf pdf = pf::renderPdf(pf::layOutLinePrinterJob(job, paper, "Kestravo"));
         ASSERT_EQ(pdf.failure, "");
         const testing::PdfFile file(pdf.bytes);
         EXPECT_EQ(file.info("Pages"), "1");
-        // pdftotext merges runs of empty lines; the layout tests hold the lines' places.
-        const std::vector<std::string> expected = nonEmpty(testing::printedLines(job));
-        const std::vector<std::string> actual = nonEmpty(testing::textLines(file.printerText(paper.width)));
-        ASSERT_EQ(actual.size(), expected.size()) << file.printerText(paper.width);
-        for (std::size_t k = 0; k < expected.size(); ++k) {
-            if (k == doubleWidthLine)
-                EXPECT_EQ(words(actual[k]), words(expected[k])) << "line " << k + 1;
-            else
-                EXPECT_EQ(actual[k], expected[k]) << "line " << k + 1;
-        }
+        EXPECT_EQ(testing::sheetMismatch(file, job, paper.width), "");
     }
     std::string printedDataSheet() {
         mem->printJobs.clear();
@@ -62,8 +40,6 @@ protected:
         return mem->printJobs.at(0);
     }
 };
-
-constexpr std::size_t kNoDoubleWidth = static_cast<std::size_t>(-1);
 
 TEST_F(PrintedPdf, DataSheetReadsBackLineForLineOnA4AndLetter) {
     struct Case {
@@ -74,7 +50,7 @@ TEST_F(PrintedPdf, DataSheetReadsBackLineForLineOnA4AndLetter) {
     const std::string startSheet = printedDataSheet();
     for (const pf::PaperSize& paper : {*pf::paperSizeNamed("a4"), *pf::paperSizeNamed("letter")}) {
         SCOPED_TRACE(paper.name);
-        expectPdfReadsAsTheJob(startSheet, paper, 0);
+        expectPdfReadsAsTheJob(startSheet, paper);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             DesignRecord& d = design();
@@ -85,7 +61,7 @@ TEST_F(PrintedPdf, DataSheetReadsBackLineForLineOnA4AndLetter) {
             d.inductance = c.nanohenries;
             computeResults(d);
             setDimensionTolerance(d);
-            expectPdfReadsAsTheJob(printedDataSheet(), paper, 0);
+            expectPdfReadsAsTheJob(printedDataSheet(), paper);
         }
     }
 }
@@ -97,7 +73,7 @@ TEST_F(PrintedPdf, FaxFormWithTwoItemsReadsBackLineForLine) {
     } catch (const pf::ProgramEnd&) {
     }
     ASSERT_EQ(mem->printJobs.size(), 1u);
-    expectPdfReadsAsTheJob(mem->printJobs[0], *pf::paperSizeNamed("letter"), kNoDoubleWidth);
+    expectPdfReadsAsTheJob(mem->printJobs[0], *pf::paperSizeNamed("letter"));
 }
 
 }  // namespace

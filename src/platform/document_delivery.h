@@ -1,0 +1,14 @@
+// A page description on its way to the printer destination: offered to the
+// back end first (the browser makes its own PDF; tests record it), else
+// rendered as PDF and delivered whole.
+#pragma once
+
+#include "platform/page_description.h"
+#include "platform/printer_destination.h"
+
+namespace kestravo::platform {
+
+// where is "" when the back end took the document.
+Delivery deliverDocument(const PrinterDestination& destination, const PrintDocument& document);
+
+}  // namespace kestravo::platform
