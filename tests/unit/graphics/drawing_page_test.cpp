@@ -202,5 +202,42 @@ TEST_F(DrawingPage, PdfHoldsTheSheetsTextAndRendersItsInk) {
     fs::remove_all(dir);
 }
 
+TEST_F(DrawingPage, PrintScreenTellsTheDumpAndThePrintTogetherAndARawPrinterGetsNothing) {
+    const fs::path dir = fs::temp_directory_path() / ("kestravo-drawing-title-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    mem->capturePrinting = false;
+    showDrawing();
+    struct Case {
+        std::string setting;
+        bool printed;
+        std::string told;  // "" when the caller tells the dump alone
+    };
+    const std::string raw = (dir / "raw.prn").string();
+    const Case cases[] = {
+        {dir.string(), true,
+         "Kestravo \u2014 screen saved as kestravo-screen-001.png and printed to " +
+             (dir / "kestravo-print-001.pdf").string()},
+        {"raw:" + raw, false, ""},
+        {raw, false, ""},
+        {"|exit 2", true, "Kestravo \u2014 screen saved as kestravo-screen-001.png; Device fault: exit 2: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->titles.clear();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(pf::printScreen("screen saved as kestravo-screen-001.png"), c.printed);
+        ::testing::internal::GetCapturedStderr();
+        if (c.told.empty()) {
+            EXPECT_TRUE(mem->titles.empty());
+        } else {
+            ASSERT_EQ(mem->titles.size(), 1u);
+            EXPECT_EQ(mem->titles[0].substr(0, c.told.size()), c.told);
+        }
+    }
+    EXPECT_FALSE(fs::exists(raw));
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace kestravo

@@ -1,0 +1,62 @@
+// Cost and size of a printed PDF: the start design's data sheet laid out
+// and rendered (the work of one F9 before the file is written), and the
+// drafting drawing's vector page (the work of Print Screen on it).
+#include <benchmark/benchmark.h>
+
+#include "graphics/drafting_drawing.h"
+#include "model/design_record.h"
+#include "platform/line_printer_layout.h"
+#include "platform/memory_backend.h"
+#include "platform/paper_size.h"
+#include "platform/pdf_renderer.h"
+#include "platform/screen.h"
+#include "print/data_report.h"
+
+namespace kestravo {
+namespace {
+
+namespace pf = platform;
+
+void startDesign() {
+    pf::installMemoryBackend();
+    pf::setGraphicsMode(30);
+    design() = DesignRecord{};
+    resetDesign(design());
+}
+
+void BM_DataSheetPdf(benchmark::State& state) {
+    startDesign();
+    auto& mem = static_cast<pf::MemoryBackend&>(pf::backend());
+    printDataReport();
+    const std::string job = mem.printJobs.at(0);
+    const pf::PaperSize paper = *pf::paperSizeNamed("a4");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const pf::RenderedPdf pdf = pf::renderPdf(pf::layOutLinePrinterJob(job, paper, "Kestravo data sheet"));
+        bytes = pdf.bytes.size();
+        benchmark::DoNotOptimize(pdf.bytes.data());
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DataSheetPdf)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void BM_DrawingPagePdf(benchmark::State& state) {
+    startDesign();
+    auto& mem = static_cast<pf::MemoryBackend&>(pf::backend());
+    mem.idle(1);
+    try {
+        showDraftingDrawing();  // stays on the screen: the script runs out while it waits
+    } catch (const pf::ProgramEnd&) {
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const pf::RenderedPdf pdf = pf::renderPdf(pf::printableScreenPage());
+        bytes = pdf.bytes.size();
+        benchmark::DoNotOptimize(pdf.bytes.data());
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DrawingPagePdf)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace kestravo
