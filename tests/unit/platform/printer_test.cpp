@@ -336,10 +336,13 @@ TEST_F(Printer, APdfDestinationThatFailsIsToldAndTheNextPrintWorksOnceItIsFixed)
         {"|exit 0 <&-", "the spooler took"},
     };
     const fs::path readOnly = dir / "read-only.pdf";
-    if (geteuid() != 0) {  // root writes read-only files all the same
+    if (geteuid() != 0) {
         std::ofstream(readOnly) << "kept";
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
         cases.push_back({readOnly.string(), "Permission denied"});
+    } else {
+        // Root writes read-only files all the same; sysfs takes no new file from anyone.
+        cases.push_back({"/sys/kestravo-sheet.pdf", "Permission denied"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
