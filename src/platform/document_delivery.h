@@ -1,6 +1,7 @@
 // A page description on its way to the printer destination: offered to the
 // back end first (the browser makes its own PDF; tests record it), else
-// rendered as PDF and delivered whole.
+// rendered as PDF with cairo and delivered whole (document_delivery_cairo.cpp;
+// a build without cairo brings its own).
 #pragma once
 
 #include "platform/page_description.h"

@@ -176,7 +176,7 @@ int render(const std::string& steps, int n, const std::string& out, double press
 int saveJobs(const std::string& steps, const std::string& dir) {
     auto& mem = pf::installMemoryBackend();
     std::string program = "kestravo";
-    if (!scriptSteps(steps, -1, mem, program)) return 2;
+    if (!scriptSteps(steps, -1, 0.0, mem, program)) return 2;
     try {
         kestravo::runDesigner();
     } catch (const pf::ProgramEnd&) {
