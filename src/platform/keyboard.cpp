@@ -1,5 +1,6 @@
 // Keyboard: the non-waiting key read and the number reader.
 #include <algorithm>
+#include <optional>
 
 #include "platform/keys.h"
 #include "platform/number_entry.h"
@@ -50,19 +51,33 @@ private:
     int saved_[16] = {};
 };
 
-// Reads one line at the cursor, echoing and editing it, until Enter.
-std::string readLine() {
+struct TypedLine {
+    std::string text;
+    bool escaped = false;  // ended by Esc instead of Enter
+};
+
+// Reads one line at the cursor, echoing and editing it, until Enter (or Esc,
+// when Esc may end it). The text may reach lastColumn: a further character
+// beeps and is not echoed, and no caret is shown past it.
+TypedLine readLine(int lastColumn, bool escapeEnds) {
     auto& s = state();
     const int row = s.cursorRow, startColumn = s.cursorColumn;
-    std::string typed;
+    const int lastTyped = std::min(lastColumn, detail::kColumns - 1);
+    TypedLine line;
+    std::string& typed = line.text;
     Caret caret;
     while (true) {
-        caret.show(row, startColumn + static_cast<int>(typed.size()));
+        const int next = startColumn + static_cast<int>(typed.size());
+        if (next <= lastTyped) caret.show(row, next);
         const std::string key = s.backend->waitKey(s.surface, detail::pointerImage());
         caret.hide();
         if (key.size() != 1) continue;  // extended keys do nothing here
         const char c = key[0];
-        if (c == kEnter) return typed;
+        if (c == kEnter) return line;
+        if (c == kEsc && escapeEnds) {
+            line.escaped = true;
+            return line;
+        }
         if (c == kBackspace) {
             if (typed.empty()) continue;
             typed.pop_back();
@@ -70,9 +85,12 @@ std::string readLine() {
             printText(" ");
             continue;
         }
-        const bool fits = startColumn + static_cast<int>(typed.size()) <= detail::kColumns - 1;
-        if (c < 32 || static_cast<unsigned char>(c) > 126 || !fits) continue;
-        placeCursor(row, startColumn + static_cast<int>(typed.size()));
+        if (c < 32 || static_cast<unsigned char>(c) > 126) continue;
+        if (next > lastTyped) {
+            beep();
+            continue;
+        }
+        placeCursor(row, next);
         printText(std::string(1, c));
         typed.push_back(c);
     }
@@ -80,32 +98,50 @@ std::string readLine() {
 
 constexpr std::string_view kRedoFromStart = "Redo from start";
 
-}  // namespace
-
-float readNumber(std::string_view prompt, bool questionMark) {
+std::optional<float> readNumberAt(std::string_view prompt, bool questionMark, int lastColumn, bool escapeEnds) {
     auto& s = state();
     const int row = s.cursorRow, column = s.cursorColumn;
     bool messageShown = false;
+    auto blankMessage = [&] {
+        if (!messageShown) return;
+        placeCursor(row + 1, column);
+        printText(std::string(kRedoFromStart.size(), ' '));
+    };
     while (true) {
         placeCursor(row, column);
         printText(prompt);
         if (questionMark) printText("? ");
         const int entryColumn = s.cursorColumn;
-        const std::string typed = readLine();
-        if (const auto value = parseNumber(typed)) {
-            if (messageShown) {
-                placeCursor(row + 1, column);
-                printText(std::string(kRedoFromStart.size(), ' '));
-            }
-            placeCursor(row, entryColumn + static_cast<int>(typed.size()));
+        const TypedLine typed = readLine(lastColumn, escapeEnds);
+        if (typed.escaped) {
+            // Nothing of a left entry stays: the text typed and the message.
+            placeCursor(row, entryColumn);
+            printText(std::string(typed.text.size(), ' '));
+            blankMessage();
+            placeCursor(row, entryColumn);
+            return std::nullopt;
+        }
+        if (const auto value = parseNumber(typed.text)) {
+            blankMessage();
+            placeCursor(row, entryColumn + static_cast<int>(typed.text.size()));
             return *value;
         }
         placeCursor(row, entryColumn);
-        printText(std::string(typed.size(), ' '));
+        printText(std::string(typed.text.size(), ' '));
         placeCursor(row + 1, column);
         printText(kRedoFromStart);
         messageShown = true;
     }
+}
+
+}  // namespace
+
+float readNumber(std::string_view prompt, bool questionMark, int lastColumn) {
+    return *readNumberAt(prompt, questionMark, lastColumn, false);
+}
+
+std::optional<float> readNumberOrEscape(std::string_view prompt, bool questionMark, int lastColumn) {
+    return readNumberAt(prompt, questionMark, lastColumn, true);
 }
 
 }  // namespace kestravo::platform

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +61,15 @@ int cellColour(int row, int column);
 std::string readKey();
 // Prints the prompt (and "? " when asked), echoes what is typed until Enter
 // and returns the number. An empty entry is 0. Text that is not a number
-// prints "Redo from start" below the prompt and asks again.
-float readNumber(std::string_view prompt, bool questionMark);
+// prints "Redo from start" below the prompt and asks again. The typed text
+// may reach lastColumn at most (the field's end on its row): a further
+// character beeps and is not echoed.
+inline constexpr int kLastEntryColumn = 79;
+float readNumber(std::string_view prompt, bool questionMark, int lastColumn = kLastEntryColumn);
+// The same, but Esc ends the entry: what was typed is blanked and there is
+// no number.
+std::optional<float> readNumberOrEscape(std::string_view prompt, bool questionMark,
+                                        int lastColumn = kLastEntryColumn);
 
 // ---- Mouse (a mouse driver's show/hide count, ranges and position) ----
 void showPointer();

@@ -23,6 +23,7 @@ constexpr int kItems = 9;
 constexpr int kItemsPerPage = 4;
 constexpr int kPromptColumn = 22;
 constexpr int kMenuWidth = 39;
+constexpr int kLastEntryColumn = 61;  // the last inside the panel's frame
 
 constexpr int kPromptColour = 15, kHintColour = 12, kNoteColour = 2, kMenuColour = 13, kKeyNameColour = 14;
 
@@ -59,7 +60,7 @@ void drawEntryPanel() {
 
 float askAt(int row, std::string_view prompt) {
     pf::placeCursor(row, kPromptColumn);
-    return pf::readNumber(prompt, true);
+    return pf::readNumber(prompt, true, kLastEntryColumn);
 }
 
 // Asks for items 1 to 9, four to a page; an empty (or 0) size ends the list.
@@ -73,8 +74,9 @@ void enterItems() {
         if (d.faxItemSize[k] == 0) return;
         d.faxItemMix[k] = askAt(row + 1, "ENTER ITEM #" + number + " CORE MIX    -");
         d.faxItemQuantity[k] = askAt(row + 2, "ENTER ITEM #" + number + " Quantity    -");
-        if (k == 4) blankRows(6, 21, 21, 35);
-        if (k == 8) blankRows(6, 21, 22, 35);
+        // A new page: the entries' whole fields go with the old one.
+        if (k == 4) blankRows(6, 21, 21, kLastEntryColumn - 21 + 1);
+        if (k == 8) blankRows(6, 21, 22, kLastEntryColumn - 22 + 1);
     }
 }
 

@@ -97,9 +97,12 @@ void showResults() {
     }
 }
 
+// The wire list's figures are coloured against the turns, so they are
+// drawn again with every new result.
 void updateResults() {
     computeResults(design());
     showResults();
+    drawWireList();
 }
 
 void showDimensionFigures() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,45 +67,73 @@ Choice waitForChoice() {
     }
 }
 
-// Reads one dimension; 0 (also an empty entry) keeps the value held before
-// and shows it. Returns the column after the last one the row now shows.
-int readDimension(const Prompt& prompt, float& field) {
-    pf::placeCursor(prompt.row, prompt.column);
-    const float value = pf::readNumber(prompt.text, true);
-    const int typedEnd = pf::cursorColumn();
-    if (value != 0) {
-        field = value;
-        return typedEnd;
+// The last column inside the panel's frame: no entry reaches past it.
+constexpr int kPanelLastColumn = 61;
+
+// Reads one dimension until it is acceptable: above 0 and passing the extra
+// check. An entry of 0 (also an empty one) stands for the value held before
+// and shows it at column 40, over the "?". A refusal beeps, blanks the row
+// after the prompt's text and asks again. No value when Esc is pressed.
+template <typename Check>
+std::optional<float> readDimension(const Prompt& prompt, float held, Check acceptable) {
+    while (true) {
+        pf::placeCursor(prompt.row, prompt.column);
+        const std::optional<float> typed = pf::readNumberOrEscape(prompt.text, true, kPanelLastColumn);
+        if (!typed) return std::nullopt;
+        int shownEnd = pf::cursorColumn();
+        float value = *typed;
+        if (value == 0) {
+            value = held;
+            pf::placeCursor(prompt.row, kKeptValueColumn);
+            printNumber(value);
+            shownEnd = std::max(shownEnd, pf::cursorColumn());
+        }
+        if (value > 0 && acceptable(value)) return value;
+        pf::beep();
+        blankCells(prompt.row, kKeptValueColumn, shownEnd - kKeptValueColumn);
     }
-    pf::placeCursor(prompt.row, kKeptValueColumn);
-    printNumber(field);
-    return std::max(typedEnd, pf::cursorColumn());
 }
 
+// The three dimensions are stored only once all three are accepted, so Esc
+// at any prompt leaves the custom core as it was. The size number and the
+// part name follow the size list's position: the new core is the one
+// designed with once CUST is selected.
 void enterSize() {
     auto& d = design();
     pf::setTextColour(15);
-    readDimension(kOdPrompt, d.customOD);
-    // The inside diameter must be smaller than the outside one; a refusal
-    // beeps, clears the row after the prompt and asks again.
-    while (true) {
-        const int shownEnd = readDimension(kIdPrompt, d.customID);
-        if (d.customID < d.customOD) break;
-        pf::beep();
-        blankCells(kIdPrompt.row, kKeptValueColumn, shownEnd - kKeptValueColumn);
-    }
-    readDimension(kHeightPrompt, d.customHeight);
+    const auto any = [](float) { return true; };
+    const std::optional<float> od = readDimension(kOdPrompt, d.customOD, any);
+    if (!od) return;
+    // The inside diameter must be smaller than the outside one.
+    const std::optional<float> id = readDimension(kIdPrompt, d.customID, [&](float v) { return v < *od; });
+    if (!id) return;
+    const std::optional<float> height = readDimension(kHeightPrompt, d.customHeight, any);
+    if (!height) return;
+    d.customOD = *od;
+    d.customID = *id;
+    d.customHeight = *height;
     d.customSize = storeDerived(static_cast<double>(d.customOD) * 100);
-    d.coreSize = d.customSize;
 }
 
 // The permeability prompt keeps the text colour the choice left (green
-// after P, white after C in the mix menu); 0 keeps the former value.
+// after P, white after C in the mix menu); 0 keeps the former value, and a
+// value not above 0 is refused with a beep. Esc leaves it as it was.
 void enterPermeability() {
     auto& d = design();
-    pf::placeCursor(kPermPrompt.row, kPermPrompt.column);
-    const float value = pf::readNumber(kPermPrompt.text, true);
-    if (value != 0) d.customPerm = value;
+    while (true) {
+        pf::placeCursor(kPermPrompt.row, kPermPrompt.column);
+        const int entryColumn = kPermPrompt.column + static_cast<int>(kPermPrompt.text.size()) + 2;
+        const std::optional<float> typed = pf::readNumberOrEscape(kPermPrompt.text, true, kPanelLastColumn);
+        if (!typed) return;
+        const float value = *typed != 0 ? *typed : d.customPerm;
+        if (value > 0) {
+            d.customPerm = value;
+            return;
+        }
+        const int typedEnd = pf::cursorColumn();
+        pf::beep();
+        blankCells(kPermPrompt.row, entryColumn, typedEnd - entryColumn);
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr float kEntryToneTicks = 0.5f;
 constexpr int kRow = 5;
 constexpr int kPromptColumn = 25;
 constexpr int kValueColumn = 41;  // where the typed digits start, after the prompt
+constexpr int kLastValueColumn = 52;  // the last inside the field's outline
 
 // Clears what the field shows before a value is typed: the 360° turns line,
 // the other fields' outlines, and the value beside the label.
@@ -40,7 +41,7 @@ void prepareField() {
 float readInductance() {
     while (true) {
         pf::placeCursor(kRow, kPromptColumn);
-        const float value = pf::readNumber("INDUCTANCE nH = ", false);
+        const float value = pf::readNumber("INDUCTANCE nH = ", false, kLastValueColumn);
         if (!(value < 0)) return value;
         const int typedEnd = pf::cursorColumn();
         pf::beep();
@@ -55,6 +56,8 @@ void enterInductance() {
     pf::tone(kEntryToneHertz, kEntryToneTicks);
     prepareField();
     d.inductance = readInductance();
+    // The typed text gives way to the value as the results show it.
+    printAt(kRow, kValueColumn, std::string(kLastValueColumn - kValueColumn + 1, ' '));
     if (d.inductance == 0) {
         d.inductance = d.lastInductance;
         pf::placeCursor(kRow, kValueColumn);

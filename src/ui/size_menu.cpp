@@ -63,7 +63,6 @@ void redrawSizeMenu() {
     printAt(rowOf(position), kListColumn, kHighlightColour, d.sizeName);
     showDimensionFigures();
     updateResults();
-    drawWireList();
     resetArrowMarks();
 }
 

@@ -20,13 +20,11 @@ void enterWireMenu() {
     printSizeHeadingRule();
 }
 
-// The results come first so that the list is coloured against the turns of
-// the gauge just selected.
+// The results, and with them the list, follow the gauge just selected.
 void redrawWireMenu() {
     auto& d = design();
     selectWire(d, d.wireCursor);
     updateResults();
-    drawWireList();
     resetArrowMarks();
 }
 

@@ -86,6 +86,46 @@ TEST_F(NumberEntry, TypingStopsAtColumn79) {
     EXPECT_EQ(pf::cellText(2, 80), " ");
 }
 
+TEST_F(NumberEntry, AFieldTakesWhatFitsUpToItsLastColumnAndBeepsAtEveryFurtherKey) {
+    pf::placeCursor(5, 25);
+    mem->type(std::string(30, '9'));
+    // While the field is full no caret stands past it (it would cut the
+    // frame beside the field).
+    int caretPixel = -1;
+    mem->refill = [&caretPixel](pf::MemoryBackend& m) {
+        caretPixel = pf::surface().at(8 * 52 + 3, 16 * 5 - 1);
+        m.refill = nullptr;
+        m.type("\b7\r");  // room again after a Backspace
+    };
+    const float v = pf::readNumber("INDUCTANCE nH = ", false, 52);
+    EXPECT_EQ(v, 999999999997.0f);  // columns 41 to 52: twelve characters
+    EXPECT_EQ(pf::cellText(5, 41, 12), "999999999997");
+    EXPECT_EQ(pf::cellText(5, 53, 10), std::string(10, ' '));
+    int beeps = 0;
+    for (const auto& t : mem->tones) beeps += t.hertz == 800;
+    EXPECT_EQ(beeps, 18);
+    EXPECT_EQ(caretPixel, 0);
+}
+
+TEST_F(NumberEntry, EscEndsAnEntryThatMayBeLeftAndLeavesNothingOfIt) {
+    mem->type("12x\r");  // a refusal first, so the message is on the screen
+    mem->type("34");
+    mem->key(pf::plainKey(pf::kEsc));
+    EXPECT_EQ(pf::readNumberOrEscape("SIZE", true), std::nullopt);
+    EXPECT_EQ(pf::cellText(13, 25, 10), "SIZE?     ");
+    EXPECT_EQ(pf::cellText(14, 25, 15), std::string(15, ' '));
+    // Where Esc may not end the entry it is only a key that does nothing.
+    mem->type("5");
+    mem->key(pf::plainKey(pf::kEsc));
+    mem->type("\r");
+    pf::placeCursor(13, 25);
+    EXPECT_EQ(pf::readNumber("SIZE", true), 5.0f);
+    // And an entry ended by Enter gives its number as readNumber does.
+    mem->type("6\r");
+    pf::placeCursor(13, 25);
+    EXPECT_EQ(pf::readNumberOrEscape("SIZE", true), 6.0f);
+}
+
 TEST_F(NumberEntry, ScriptRunningOutEndsTheRunInsteadOfHanging) {
     mem->type("12");
     EXPECT_THROW(pf::readNumber("N", false), pf::ProgramEnd);

@@ -137,18 +137,25 @@ TEST_F(FaxForm, MixAndQuantityAreAskedOnTheTwoRowsBelowTheSize) {
 }
 
 TEST_F(FaxForm, FourthAndEighthQuantitiesBlankThePage) {
-    // Six-digit quantities reach column 56: the page after item 4 is blanked
-    // from column 21 to 55, the page after item 8 from column 22 to 56.
-    for (int k = 1; k <= 4; ++k) item("50", "2", "123456");
+    // An entry takes what fits inside the frame: a quantity from column 51
+    // to 61, eleven digits, and a twelfth beeps. The page after item 4 is
+    // blanked from column 21, the page after item 8 from column 22, each to
+    // the fields' end, so nothing of the old page's entries stays.
+    const std::string longest(11, '9');
+    for (int k = 1; k <= 4; ++k) item("50", "2", longest + "9");
     EXPECT_FALSE(run());
-    for (int row = 7; row <= 21; ++row) EXPECT_TRUE(blank(row, 21, 55)) << row;
-    EXPECT_EQ(cells(20, 56, 1), "6");
+    for (int row = 7; row <= 21; ++row) EXPECT_TRUE(blank(row, 21, 61)) << row;
+    for (int row = 5; row <= 23; ++row) EXPECT_EQ(cells(row, 62, 1), "║") << row;
     EXPECT_EQ(cells(6, 22, 29), "ENTER ITEM #5 CORE SIZE   T? ");
+    EXPECT_EQ(design().faxItemQuantity[4], 99999999999.0f);
+    int beeps = 0;
+    for (const auto& t : mem->tones) beeps += t.hertz == 800;
+    EXPECT_EQ(beeps, 4);
 
     SetUp();
-    for (int k = 1; k <= 8; ++k) item("50", "2", "123456");
+    for (int k = 1; k <= 8; ++k) item("50", "2", longest);
     EXPECT_FALSE(run());
-    for (int row = 7; row <= 21; ++row) EXPECT_TRUE(blank(row, 22, 56)) << row;
+    for (int row = 7; row <= 21; ++row) EXPECT_TRUE(blank(row, 22, 61)) << row;
     EXPECT_EQ(cells(6, 22, 29), "ENTER ITEM #9 CORE SIZE   T? ");
 }
 

@@ -1,5 +1,6 @@
 // The results panel, the part name, the dimension figures and the wire list
 // as the designer shows them.
+#include <cmath>
 #include <string>
 
 #include "model/core_catalogue.h"
@@ -119,6 +120,37 @@ TEST_F(WireListTest, FiguresThatReachTheTurnsAreLightRedAndFollowAGaugeChange) {
         EXPECT_EQ(colourAt(12, 66), 15);
         expectFigureColours(3);
     });
+    runDesigner();
+}
+
+// Read from the screen: a figure is light red when it reaches the 360°
+// turns shown, grey when it does not. (A figure within half a turn of them
+// may go either way: both are rounded for the screen.)
+void expectFiguresColouredAgainstTheTurnsShown() {
+    const float turns = std::stof(cells(6, 39, 8));
+    int red = 0;
+    for (int p = 1; p <= 16; ++p) {
+        const float windings = std::stof(cells(p + 5, 74, 4));
+        if (std::abs(windings - turns) < 0.5f) continue;
+        EXPECT_EQ(colourAt(p + 5, 77), windings < turns ? 8 : 12) << 8 + 2 * p << " AWG, turns " << turns;
+        red += windings >= turns;
+    }
+    EXPECT_GT(red, 0);  // a case where the colours tell something
+    EXPECT_LT(red, 15);
+}
+
+// Each step moves the turns across a figure the list showed before.
+TEST_F(WireListTest, FiguresFollowTheTurnsWhenTheMixOrTheInductanceChanges) {
+    chooseT50Mix2At1000nH();  // 12.6 turns: 16 AWG's 12 is grey
+    press(kRightKey, 2);      // to the mix menu
+    press(kUpKey);            // mix 1: 8.9 turns, which the 12 reach
+    thenExpect(expectFiguresColouredAgainstTheTurnsShown);
+    press(kRightKey);
+    typeLine("300");  // 4.9 turns
+    thenExpect(expectFiguresColouredAgainstTheTurnsShown);
+    press(kRightKey, 3);  // size and mix menu, to the inductance entry
+    typeLine("3000");     // 15.4 turns
+    thenExpect(expectFiguresColouredAgainstTheTurnsShown);
     runDesigner();
 }
 

@@ -1,6 +1,7 @@
 // The custom-core entry (Alt-F1): its panel, the dimension and permeability
 // prompts, the inside-diameter check, and closing.
 #include <string>
+#include <vector>
 
 #include "unit/ui/designer_fixture.h"
 
@@ -76,8 +77,9 @@ TEST_F(CustomCoreEntryTest, TheThreeDimensionsMakeTheCustomCore) {
         EXPECT_EQ(d.customID, 0.3f);
         EXPECT_EQ(d.customHeight, 0.2f);
         EXPECT_EQ(d.customSize, 50);
-        EXPECT_EQ(d.coreSize, 50);
-        // T5's dimensions stay until the size list selects its custom position.
+        // T5's size and dimensions stay until the size list selects its
+        // custom position.
+        EXPECT_EQ(d.coreSize, 5);
         EXPECT_EQ(d.coreOD, 0.05f);
         expectPanelWiped();
     });
@@ -94,28 +96,210 @@ TEST_F(CustomCoreEntryTest, TheThreeDimensionsMakeTheCustomCore) {
     runDesigner();
 }
 
-TEST_F(CustomCoreEntryTest, FirstUseKeepsZeroAndRefusesEveryInsideDiameterNotBelowIt) {
+// On first use nothing is held, so an empty entry or 0 is no dimension:
+// refused with a beep like any value not above 0, and Esc still leaves.
+TEST_F(CustomCoreEntryTest, FirstUseRefusesZeroAndEveryValueNotAboveItAndEscLeaves) {
     press(kAltF1Key);
     press("C");
-    typeLine("");  // the outside diameter stays 0 and is shown
-    thenExpect([&] {
-        EXPECT_EQ(cells(13, 40, 3), " 0 ");
-        EXPECT_EQ(cells(14, 25, 19), "ENTER NEW I.D    ? ");
-        EXPECT_EQ(beeps(), 0);
-    });
     typeLine("");
-    typeLine("0.1");
     thenExpect([&] {
-        EXPECT_EQ(beeps(), 2);
-        EXPECT_EQ(cells(14, 25, 25), "ENTER NEW I.D    ?       ");  // asked again, cleared
+        EXPECT_EQ(beeps(), 1);
+        EXPECT_EQ(cells(13, 25, 25), "ENTER NEW O.D    ?       ");  // asked again, cleared
     });
+    typeLine("0");
     typeLine("-1");
-    typeLine("0.2");
+    thenExpect([&] { EXPECT_EQ(beeps(), 3); });
+    press(kEscKey);
+    thenExpect([&] {
+        expectPanelWiped();
+        EXPECT_EQ(design().customOD, 0);
+        EXPECT_EQ(design().customSize, 0);
+        // The catalogue core keeps its figures.
+        EXPECT_EQ(design().coreSize, 5);
+        EXPECT_GT(design().turns360, 0);
+        EXPECT_GT(design().alValue, 0);
+        EXPECT_EQ(cells(4, 62, 10), "    T5-1  ");
+    });
+    press(pf::extendedKey(pf::kF9));
+    thenExpect([&] {
+        ASSERT_EQ(mem->printJobs.size(), 1u);
+        const std::string& sheet = mem->printJobs[0];
+        EXPECT_EQ(sheet.find("TURNS  360 degree =     0"), std::string::npos) << sheet;
+        EXPECT_NE(sheet.find("TOROID            = T5 - 1"), std::string::npos) << sheet;
+        EXPECT_EQ(sheet.find("TRUE AL value     =   0.000"), std::string::npos) << sheet;
+    });
+    runDesigner();
+}
+
+// Each dimension must be above 0 (and the inside diameter below the outside
+// one); a refusal beeps and asks the same prompt again.
+TEST_F(CustomCoreEntryTest, ADimensionNotAboveZeroIsRefusedAtEachPrompt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // typed, each ended by Enter
+        int beeps;
+        float od, id, height;
+    };
+    const Case cases[] = {
+        {"outside", {"-0.5", "0.5", "0.3", "0.2"}, 1, 0.5f, 0.3f, 0.2f},
+        {"inside", {"0.5", "-2", "0", "0.3", "0.2"}, 2, 0.5f, 0.3f, 0.2f},
+        {"height", {"0.5", "0.3", "-1", "", "1e-3"}, 2, 0.5f, 0.3f, 0.001f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mem = &pf::installMemoryBackend();
+        design() = DesignRecord{};
+        mem->key(kAltF1Key).key("C");
+        for (const std::string& line : c.lines) mem->type(line).key(kEnterKey);
+        try {
+            kestravo::runDesigner();
+        } catch (const pf::ProgramEnd&) {
+        }
+        int beeped = 0;
+        for (const auto& t : mem->tones) beeped += t.hertz == 800;
+        EXPECT_EQ(beeped, c.beeps);
+        EXPECT_EQ(design().customOD, c.od);
+        EXPECT_EQ(design().customID, c.id);
+        EXPECT_EQ(design().customHeight, c.height);
+    }
+}
+
+// Esc at any prompt closes the panel and leaves the custom core and
+// permeability as they were before it opened.
+TEST_F(CustomCoreEntryTest, EscAtAnyPromptLeavesTheCustomEntriesAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::string choice;
+        std::vector<std::string> lines;  // accepted before the Esc
+    };
+    const Case cases[] = {
+        {"outside diameter", "C", {}},
+        {"inside diameter", "C", {"0.9"}},
+        {"height", "C", {"0.9", "0.4"}},
+        {"height after a refusal", "C", {"0.9", "0.4", "-3"}},
+        {"permeability", "P", {}},
+        {"permeability after a refusal", "P", {"-5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mem = &pf::installMemoryBackend();
+        design() = DesignRecord{};
+        // An earlier custom core and permeability, then the entry left.
+        mem->key(kAltF1Key).key("C").type("0.5\r0.3\r0.2\r");
+        mem->key(kAltF1Key).key("P").type("125\r");
+        mem->key(kEnterKey);  // the inductance entry, on to the wire menu
+        mem->key(kAltF1Key).key(c.choice);
+        for (const std::string& line : c.lines) mem->type(line).key(kEnterKey);
+        mem->key(kEscKey);
+        bool checked = false;
+        mem->refill = [&](pf::MemoryBackend&) {
+            if (checked) return;
+            checked = true;
+            const auto& d = design();
+            EXPECT_EQ(d.customOD, 0.5f);
+            EXPECT_EQ(d.customID, 0.3f);
+            EXPECT_EQ(d.customHeight, 0.2f);
+            EXPECT_EQ(d.customSize, 50);
+            EXPECT_EQ(d.customPerm, 125);
+            expectPanelWiped();
+        };
+        try {
+            kestravo::runDesigner();
+        } catch (const pf::ProgramEnd&) {
+        }
+        EXPECT_TRUE(checked);
+    }
+}
+
+TEST_F(CustomCoreEntryTest, APermeabilityNotAboveZeroIsRefusedAndZeroKeepsTheEarlierOne) {
+    press(kAltF1Key);
+    press("P");
+    typeLine("");  // first use: nothing held
+    typeLine("-5");
     thenExpect([&] {
         EXPECT_EQ(beeps(), 2);
-        EXPECT_EQ(design().customID, -1);
-        EXPECT_EQ(design().customSize, 0);
-        EXPECT_EQ(design().coreSize, 0);
+        EXPECT_EQ(cells(14, 35, 22), "ENTER NEW PERM  ?     ");  // asked again, cleared
+        EXPECT_EQ(design().customPerm, 0);
+    });
+    typeLine("40");
+    press(kAltF1Key);
+    press("P");
+    typeLine("0");
+    thenExpect([&] {
+        EXPECT_EQ(beeps(), 2);
+        EXPECT_EQ(design().customPerm, 40);
+    });
+    runDesigner();
+}
+
+// The part name, the figures and the drawing name the catalogue core still
+// selected; the custom core is designed with once CUST is selected.
+TEST_F(CustomCoreEntryTest, ACustomEntryLeavesThePartNameOfTheSelectedCore) {
+    struct Case {
+        int downs;
+        const char* name;
+    };
+    for (const Case& c : {Case{0, "T5-1"}, Case{19, "T106-1"}}) {
+        SCOPED_TRACE(c.name);
+        mem = &pf::installMemoryBackend();
+        design() = DesignRecord{};
+        for (int i = 0; i < c.downs; ++i) mem->key(kDownKey);
+        mem->idle(1);
+        std::string headingBefore, headingAfter, drawing;
+        float turnsBefore = 0;
+        mem->refill = [&](pf::MemoryBackend& m) {
+            if (headingBefore.empty()) {
+                headingBefore = cells(4, 60, 12);
+                turnsBefore = design().turns360;
+                m.key(kAltF1Key).key("C").type("0.5\r0.3\r0.2\r").idle(1);
+            } else if (headingAfter.empty()) {
+                headingAfter = cells(4, 60, 12);
+                EXPECT_EQ(design().turns360, turnsBefore);
+                m.key(pf::extendedKey(pf::kF10)).idle(1);
+            } else if (drawing.empty()) {
+                drawing = cells(22, 40, 20);
+            }
+        };
+        try {
+            kestravo::runDesigner();
+        } catch (const pf::ProgramEnd&) {
+        }
+        EXPECT_NE(headingBefore.find(c.name), std::string::npos) << headingBefore;
+        EXPECT_EQ(headingAfter, headingBefore);
+        EXPECT_NE(drawing.find(c.name), std::string::npos) << drawing;
+    }
+}
+
+// An entry takes what fits inside the panel's frame (columns 44 to 61 for a
+// dimension, 53 to 61 for the permeability); a further key beeps. Nothing of
+// it stays once the panel closes.
+TEST_F(CustomCoreEntryTest, ALongEntryStaysInsideThePanelAndGoesWithIt) {
+    press(kAltF1Key);
+    press("C");
+    type("0." + std::string(28, '5'));
+    thenExpect([&] {
+        EXPECT_EQ(cells(13, 44, 18), "0." + std::string(16, '5'));
+        EXPECT_EQ(cells(13, 62, 1), "║");
+        EXPECT_EQ(beeps(), 12);
+    });
+    press(kEnterKey);
+    typeLine("0.3");
+    typeLine("0.2");
+    press(kAltF1Key);  // in the mix menu: the permeability
+    press("P");
+    type(std::string(20, '7'));
+    thenExpect([&] {
+        EXPECT_EQ(cells(14, 53, 9), std::string(9, '7'));
+        EXPECT_EQ(cells(14, 62, 1), "║");
+    });
+    press(kEnterKey);
+    thenExpect([&] {
+        EXPECT_EQ(design().customPerm, 777777777.0f);
+        expectNoFrame();
+        // The results are back where the typed figures were.
+        EXPECT_EQ(cells(13, 24, 18), "Wire diameter    =");
+        EXPECT_EQ(cells(13, 44, 18).find("555"), std::string::npos) << cells(13, 44, 18);
+        EXPECT_EQ(cells(14, 41, 19), "PERM. µo  =   20.0 ");
     });
     runDesigner();
 }

@@ -48,6 +48,33 @@ TEST_F(InductanceEntryTest, ATypedValueIsStoredAsTypedAndTheResultsFollow) {
     runDesigner();
 }
 
+// The field ends inside its outline: twelve characters from column 41 to 52,
+// and a further key beeps. Once the entry ends only the value as the
+// results show it stays, whatever was typed.
+TEST_F(InductanceEntryTest, ALongEntryStaysInsideItsFieldAndLeavesNothingBehind) {
+    type(std::string(18, '0') + "123456789012");
+    thenExpect([&] {
+        EXPECT_EQ(cells(5, 41, 12), "000000000000");
+        EXPECT_EQ(cells(5, 53, 8), std::string(8, ' '));
+        EXPECT_TRUE(outlineHasColour(kInductanceOutline, 9));  // not cut by the text
+        EXPECT_EQ(beeps(), 18);
+    });
+    press("\b");
+    type("5");
+    press(kEnterKey);
+    thenExpect([&] {
+        EXPECT_EQ(design().inductance, 5);
+        EXPECT_EQ(cells(5, 25, 34), "INDUCTANCE nH   5                 ");
+    });
+    // The next entry, ended by Enter alone, repeats 5 and leaves nothing.
+    press(kRightKey, 3);
+    type("99999999");
+    press("\b", 8);
+    press(kEnterKey);
+    thenExpect([&] { EXPECT_EQ(cells(5, 25, 34), "INDUCTANCE nH   5                 "); });
+    runDesigner();
+}
+
 TEST_F(InductanceEntryTest, AnEmptyLineOrZeroRepeatsThePreviousValue) {
     typeLine("250");
     press(kRightKey, 3);  // wire, size, mix
