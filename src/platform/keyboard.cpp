@@ -98,7 +98,7 @@ TypedLine readLine(int lastColumn, bool escapeEnds) {
 
 constexpr std::string_view kRedoFromStart = "Redo from start";
 
-std::optional<float> readNumberAt(std::string_view prompt, bool questionMark, int lastColumn, bool escapeEnds) {
+std::optional<float> readEntry(std::string_view prompt, bool questionMark, int lastColumn, bool escapeEnds) {
     auto& s = state();
     const int row = s.cursorRow, column = s.cursorColumn;
     bool messageShown = false;
@@ -132,6 +132,15 @@ std::optional<float> readNumberAt(std::string_view prompt, bool questionMark, in
         printText(kRedoFromStart);
         messageShown = true;
     }
+}
+
+// An entry does not read the mouse: a click made while it waited is dropped
+// when it ends, so that it cannot act on the screen after it (a click on
+// the key bar's ESC would end the program).
+std::optional<float> readNumberAt(std::string_view prompt, bool questionMark, int lastColumn, bool escapeEnds) {
+    const std::optional<float> value = readEntry(prompt, questionMark, lastColumn, escapeEnds);
+    readMouseState();
+    return value;
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ void enterCustomCore() {
         case Choice::Close:
             break;
     }
+    // The panel does not read the mouse: a click made while it was open
+    // must not act on the menu after it.
+    pf::readMouseState();
     closeScrollPanel();
 }
 

@@ -304,6 +304,27 @@ TEST_F(CustomCoreEntryTest, ALongEntryStaysInsideThePanelAndGoesWithIt) {
     runDesigner();
 }
 
+// Neither the panel nor its entries read the mouse: a click on the key
+// bar's ESC meanwhile must not end the program once the panel has closed.
+TEST_F(CustomCoreEntryTest, AClickWhileThePanelIsOpenDoesNotActOnTheMenuAfterIt) {
+    for (const std::string choice : {"", "C", "P"}) {
+        SCOPED_TRACE(choice);
+        mem = &pf::installMemoryBackend();
+        design() = DesignRecord{};
+        mem->key(kAltF1Key);
+        if (!choice.empty()) mem->key(choice);
+        mem->click(560, 470).idle(2);
+        mem->key(kEscKey).idle(3);
+        bool stillRunning = false;
+        mem->refill = [&](pf::MemoryBackend&) { stillRunning = true; };
+        try {
+            kestravo::runDesigner();
+        } catch (const pf::ProgramEnd&) {
+        }
+        EXPECT_TRUE(stillRunning) << "the click ended the program";
+    }
+}
+
 TEST_F(CustomCoreEntryTest, AnInsideDiameterEqualToTheOutsideOneIsRefused) {
     press(kAltF1Key);
     press("C");

@@ -75,6 +75,20 @@ TEST_F(InductanceEntryTest, ALongEntryStaysInsideItsFieldAndLeavesNothingBehind)
     runDesigner();
 }
 
+// The entry does not read the mouse: a click on the key bar's ESC while it
+// waits must not end the program from the wire menu after it.
+TEST_F(InductanceEntryTest, AClickWhileItWaitsDoesNotActOnTheMenuAfterIt) {
+    click(560, 470);
+    idle(2);
+    typeLine("100");
+    idle(3);
+    thenExpect([] {
+        EXPECT_EQ(design().inductance, 100);
+        EXPECT_TRUE(outlineHasColour(kWireOutline, 9));
+    });
+    runDesigner();
+}
+
 TEST_F(InductanceEntryTest, AnEmptyLineOrZeroRepeatsThePreviousValue) {
     typeLine("250");
     press(kRightKey, 3);  // wire, size, mix
