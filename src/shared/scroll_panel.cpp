@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "shared/main_screen_labels.h"
 #include "shared/results_panel.h"
 #include "shared/text_output.h"
 #include "shared/toroid_picture.h"
@@ -41,6 +42,7 @@ void closeScrollPanel() {
     drawToroidPicture();
     updateResults();
     showDimensionFigures();
+    printLabelsUnderPanel();
     pf::showPointer();
 }
 

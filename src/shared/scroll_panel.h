@@ -11,7 +11,8 @@ namespace kestravo {
 // Leaves the text colour white and the cursor behind the last blank of row 29.
 void drawScrollPanelFrame();
 // Blanks the frame's rows and draws the picture, the results and the
-// dimension figures again. The strip below the frame stays blank.
+// dimension figures again, and the labels the panel cut (the custom-core
+// label and the mix captions); the rest of the strip below stays blank.
 void closeScrollPanel();
 
 }  // namespace kestravo

@@ -7,6 +7,7 @@
 #include "model/number_format.h"
 #include "platform/screen.h"
 #include "shared/arrow_marks.h"
+#include "shared/main_screen_labels.h"
 #include "shared/results_panel.h"
 #include "shared/text_output.h"
 #include "shared/toroid_picture.h"
@@ -27,9 +28,8 @@ struct Text {
     std::string_view text;
 };
 
-// Key names set into the brackets of the custom-core label and the key bar.
-constexpr std::array<Text, 8> kKeyNames = {{
-    {29, 5, "ALT-F1"},
+// Key names set into the brackets of the key bar.
+constexpr std::array<Text, 7> kKeyNames = {{
     {30, 5, "F1"},
     {30, 15, "F2"},
     {30, 25, "F3"},
@@ -58,8 +58,8 @@ void drawBorder() {
 // The key bar and the custom-core label lie over the border's bottom lines;
 // the title is set into a gap cleared in its top lines.
 void printLabelsAndTitle() {
-    printAt(29, 3, 5, " <      >Custom core");
-    printAt(30, 3, " <  >HELP  <  >INFO  <  >CROSS REF  <  >FAX  <  >Print  <   >DWG  <   >Exit ");
+    printCustomCoreLabel();
+    printAt(30, 3, 5, " <  >HELP  <  >INFO  <  >CROSS REF  <  >FAX  <  >Print  <   >DWG  <   >Exit ");
     blankCells(1, 24, 35);
     printAt(1, 23, 8, " R@K ENGINEERING KESTRAVO ver 5.10 ");
     pf::setTextColour(14);

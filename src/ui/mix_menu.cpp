@@ -8,6 +8,7 @@
 #include "model/mix_catalogue.h"
 #include "platform/screen.h"
 #include "shared/arrow_marks.h"
+#include "shared/main_screen_labels.h"
 #include "shared/results_panel.h"
 #include "shared/text_output.h"
 #include "shared/toroid_picture.h"
@@ -20,8 +21,8 @@ namespace pf = platform;
 
 namespace {
 
-constexpr float kRfPage = 2;
-constexpr float kPowerPage = 22;
+constexpr float kRfPage = kRfMixPage;
+constexpr float kPowerPage = kPowerMixPage;
 
 constexpr int kLabelColumn = 12;
 constexpr int kHighlightColumn = 13;  // the designation after the label's minus sign
@@ -48,13 +49,7 @@ void wipePowerPage() {
     pf::setTextColour(2);
     for (const Text& t : kGreenWipes) printAt(t.row, t.column, t.text);
     for (int row = 17; row <= 19; ++row) blankCells(row, 9, 10);
-    constexpr std::array<Text, 3> kRfCaptions = {{
-        {20, 9, " MICROWAVE"},
-        {21, 9, "APPLICATION"},
-        {22, 9, " CATALOG 3"},
-    }};
-    pf::setTextColour(kLabelColour);
-    for (const Text& t : kRfCaptions) printAt(t.row, t.column, t.text);
+    printRfMixCaptions();
     blankCells(23, 10, 10);
 }
 
@@ -64,14 +59,7 @@ void wipeRfPage() {
     drawOutline(kRfMixOutline, kErasedOutlineColour);
     pf::setTextColour(kLabelColour);
     blankCells(13, 12, 3);
-    constexpr std::array<Text, 5> kPowerCaptions = {{
-        {14, 9, " FOR POWER "},
-        {15, 9, " CONV. & "},
-        {16, 9, "LINE FILTER"},
-        {17, 9, "APPLICATIONS."},
-        {18, 9, " CATALOG 4"},
-    }};
-    for (const Text& t : kPowerCaptions) printAt(t.row, t.column, t.text);
+    printPowerMixCaptions();
     struct Blanks {
         int row, column, count;
     };

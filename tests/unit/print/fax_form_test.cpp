@@ -295,13 +295,17 @@ TEST_F(FaxForm, PrintMenuKeys) {
 TEST_F(FaxForm, EscClosesThePanelAndReturns) {
     pf::placeCursor(25, 63);
     pf::printText("#");
-    pf::placeCursor(18, 17);
+    pf::placeCursor(19, 17);
     pf::printText("#");
     mem->type("\r").key(kEsc);
     EXPECT_TRUE(run());
-    for (int row : {18, 21, 22, 23, 25, 26, 27}) EXPECT_TRUE(blank(row, 18, 62)) << row;
+    for (int row : {19, 21, 22, 23, 25, 26, 27}) EXPECT_TRUE(blank(row, 18, 62)) << row;
     EXPECT_EQ(cells(25, 63, 1), "#");
-    EXPECT_EQ(cells(18, 17, 1), "#");
+    EXPECT_EQ(cells(19, 17, 1), "#");
+    // The labels the panel cut are whole again: the record says the power
+    // page's captions are on the screen.
+    EXPECT_EQ(cells(17, 9, 13), "APPLICATIONS.");
+    EXPECT_EQ(cells(29, 3, 20), " <ALT-F1>Custom core");
     EXPECT_TRUE(mem->printJobs.empty());
 }
 
