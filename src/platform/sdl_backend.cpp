@@ -356,8 +356,9 @@ private:
         mouse_.y = static_cast<int>(std::floor((py - viewport_.y) / viewScale_));
     }
 
-    // Puts one tile, scaled, into the window's frame buffer: written
-    // directly when it has 32-bit pixels, else converted through frame_.
+    // Puts one tile, scaled, into the window's frame buffer (the shared
+    // image on X11): written directly when it has 32-bit pixels, else
+    // converted through frame_.
     SDL_Rect drawTile(int t, std::uint32_t* frame, int pitch) {
         const int tx = t % Surface::kTilesAcross, ty = t / Surface::kTilesAcross;
         const std::uint8_t* tile = &tiles_.shown()[ty * kTile * kScreenWidth + tx * kTile];
@@ -367,9 +368,11 @@ private:
             std::uint32_t mapped[16];
             for (int c = 0; c < 16; ++c)
                 mapped[c] = SDL_MapRGB(windowSurface_->format, kPalette[c] >> 16, (kPalette[c] >> 8) & 255, kPalette[c] & 255);
-            SDL_LockSurface(windowSurface_);
-            auto* base = static_cast<std::uint8_t*>(windowSurface_->pixels);
-            auto windowRow = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + y * windowSurface_->pitch) + dst.x; };
+            XImage* shared = displayImage();
+            if (!shared) SDL_LockSurface(windowSurface_);
+            auto* base = shared ? reinterpret_cast<std::uint8_t*>(shared->data) : static_cast<std::uint8_t*>(windowSurface_->pixels);
+            const int rowBytes = shared ? shared->bytes_per_line : windowSurface_->pitch;
+            auto windowRow = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + y * rowBytes) + dst.x; };
             // Each surface row is scaled once and copied for the rows below it.
             for (int y = 0; y < kTile; ++y) {
                 std::uint32_t* out = windowRow(dst.y + y * viewScale_);
@@ -379,7 +382,7 @@ private:
                 for (int k = 1; k < viewScale_; ++k)
                     std::memcpy(windowRow(dst.y + y * viewScale_ + k), out, sizeof(std::uint32_t) * kTile * viewScale_);
             }
-            SDL_UnlockSurface(windowSurface_);
+            if (!shared) SDL_UnlockSurface(windowSurface_);
             return dst;
         }
         for (int y = 0; y < kTile; ++y) {
@@ -399,7 +402,10 @@ private:
         if (!windowSurface_) return;
         const bool everything = exposed_;
         if (everything) {
-            SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
+            if (XImage* shared = displayImage())
+                std::memset(shared->data, 0, static_cast<std::size_t>(shared->bytes_per_line) * shared->height);
+            else
+                SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
             tiles_.markWindowLost();
         }
         std::vector<SDL_Rect> rects;
@@ -418,22 +424,11 @@ private:
     // present, and a scaled tile's pixels through the connection fill it.
     // Either way costs one more wake-up a frame.
     bool putRectsOnDisplay(const std::vector<SDL_Rect>& rects) {
-        if (!xDisplay_ || !xWindow_ || windowSurface_->format->BytesPerPixel != 4) return false;
-        if (!xGc_) {
-            XWindowAttributes attrs{};
-            if (!XGetWindowAttributes(xDisplay_, xWindow_, &attrs) || attrs.depth != 24) return false;
-            xVisual_ = attrs.visual;
-            xGc_ = XCreateGC(xDisplay_, xWindow_, 0, nullptr);
-        }
-        if (XImage* shared = sharedImage()) {
-            const auto* from = static_cast<const std::uint8_t*>(windowSurface_->pixels);
-            for (const SDL_Rect& r : rects) {
-                for (int y = r.y; y < r.y + r.h; ++y)
-                    std::memcpy(shared->data + y * shared->bytes_per_line + r.x * 4, from + y * windowSurface_->pitch + r.x * 4,
-                                static_cast<std::size_t>(r.w) * 4);
+        if (!drawsOnDisplay()) return false;
+        if (XImage* shared = displayImage()) {
+            for (const SDL_Rect& r : rects)
                 XShmPutImage(xDisplay_, xWindow_, xGc_, shared, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
                              static_cast<unsigned>(r.h), False);
-            }
             XFlush(xDisplay_);
             return true;
         }
@@ -449,6 +444,21 @@ private:
         XFlush(xDisplay_);
         return true;
     }
+
+    // Whether presents go to the X11 window by Xlib rather than by SDL.
+    bool drawsOnDisplay() {
+        if (!xDisplay_ || !xWindow_ || !windowSurface_ || windowSurface_->format->BytesPerPixel != 4) return false;
+        if (!xGc_) {
+            XWindowAttributes attrs{};
+            if (!XGetWindowAttributes(xDisplay_, xWindow_, &attrs) || attrs.depth != 24) return false;
+            xVisual_ = attrs.visual;
+            xGc_ = XCreateGC(xDisplay_, xWindow_, 0, nullptr);
+        }
+        return true;
+    }
+
+    // The shared image presents draw into, when there is one.
+    XImage* displayImage() { return drawsOnDisplay() ? sharedImage() : nullptr; }
 
     // A shared-memory image the size of the window surface, made anew when
     // that changes; none for a display that is not on this machine.
