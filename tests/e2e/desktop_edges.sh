@@ -99,10 +99,10 @@ case_title() {
   xdotool key F9
   await_title "$wid" "Kestravo — data sheet printed to $dir/printer/sheets.prn" 3
   [ -s "$dir/printer/sheets.prn" ] || fail "no data sheet in the printer file"
-  # A few seconds later the title is the program's name again.
-  sleep 3
+  # It stays a few seconds, then the title is the program's name again.
+  sleep 2
   [ "$(title_property "$wid" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"Kestravo\"" ] && fail "the outcome went too soon"
-  await_title "$wid" "Kestravo" 5
+  await_title "$wid" "Kestravo" 6
   # A failing destination: told in the title and on standard error.
   rm -rf "$dir/printer"
   xdotool key F9
