@@ -20,6 +20,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -334,5 +335,7 @@ TEST(Monkey, RandomKeysAndClicksNeverBreakTheScreenOrTheRecord) {
         EXPECT_GT(monkey.visits(static_cast<Screen>(s)), 0) << "the monkey never reached the " << names[s];
     EXPECT_FALSE(mem.printJobs.empty()) << "the monkey never printed";
     EXPECT_GT(monkey.jobsToTheGoodFile(), 0) << "no job went to the good file";
+    std::printf("monkey: seed %u, %ld steps, %zu print jobs, %ld of them to the good file\n", kSeed, monkey.steps(),
+                mem.printJobs.size(), monkey.jobsToTheGoodFile());
     EXPECT_FALSE(HasFatalFailure());
 }
