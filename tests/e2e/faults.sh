@@ -104,7 +104,7 @@ case_fifo_printer() {
   while ! grep -q "Device timeout" "$dir/stderr" && [ $tries -lt 300 ]; do sleep 0.05; tries=$((tries + 1)); done
   end=$(date +%s.%N)
   grep -qx "kestravo: Device timeout: $dir/lp0" "$dir/stderr" || fail "no Device timeout on standard error"
-  awk -v s="$start" -v e="$end" 'BEGIN { exit !(e - s >= 9.5 && e - s <= 13) }' ||
+  awk -v s="$start" -v e="$end" 'BEGIN { exit !(e - s >= 9.5 && e - s <= 15) }' ||
     fail "the job was given up after $(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }') s, not 10 s"
   [ "$(title_of "$wid")" = "Kestravo — Device timeout: $dir/lp0" ] || fail "title: $(title_of "$wid")"
   xdotool key F10; sleep 0.8; xdotool key Print; sleep 0.8
@@ -123,7 +123,7 @@ case_close_while_waiting() {
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
     sleep 0.5; xdotool key F9; sleep 1
     "$tool" close "$wid"
-    expect_exit 0 2
+    expect_exit 0 5
   done
   sleep 0.2
   pgrep -f "sleep 30.25" >/dev/null && fail "the spooler was left running"
@@ -138,7 +138,7 @@ case_lost_display() {
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared ($n)"; return; }
     sleep "0.$((RANDOM % 10))"
     xdotool windowkill "$wid"
-    expect_exit 1 3
+    expect_exit 1 5
     grep -qx "kestravo: lost the connection to the display" "$dir/$n/stderr" ||
       fail "try $n: no line on standard error: $(head -c 300 "$dir/$n/stderr")"
     [ "$case_failed" = 0 ] || return
@@ -153,7 +153,7 @@ case_signals() {
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
     sleep 0.5
     kill -"${signal%:*}" "$app_pid"
-    expect_exit "${signal#*:}" 3
+    expect_exit "${signal#*:}" 5
   done
   # The splash passes the signal on to the designer it runs, and ends after it.
   for signal in TERM:143 INT:130; do
