@@ -699,7 +699,10 @@ private:
         pollfd p{xFd_, POLLIN, 0};
         const timespec t{static_cast<time_t>(left), static_cast<long>(std::fmod(left, 1.0) * 1e9)};
         if (::ppoll(&p, 1, &t, nullptr) == 0) {
-            restoreTitleWhenDue();  // nothing came: SDL has nothing to do either
+            // Nothing came: SDL has nothing to do either. An ending signal
+            // taken by another thread does not cut the sleep short.
+            endOnPendingSignal();
+            restoreTitleWhenDue();
             return;
         }
         pumpEvents();
