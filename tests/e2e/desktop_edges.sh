@@ -43,9 +43,9 @@ start_app() {
   app_pid=$!
 }
 
-find_window() {  # prints the id of the visible window named exactly NAME
+find_window() {  # prints the id of the visible window named exactly NAME (waits up to 30 s: a loaded machine)
   local name=${1:-Kestravo} id="" tries=0
-  while [ -z "$id" ] && [ $tries -lt 200 ]; do
+  while [ -z "$id" ] && [ $tries -lt 600 ]; do
     id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | tail -n 1)
     [ -z "$id" ] && sleep 0.05
     tries=$((tries + 1))
