@@ -11,6 +11,13 @@
 // - A picture changed by input is shown at once; one changed only by
 //   animation at most once a frame. Tones show nothing that input did not
 //   change, so the first picture shown is a whole screen.
+//
+// A back end tells it: inputArrived when a key or a press comes in,
+// inputTaken when the program reads a key or a click, pollFoundNothing
+// before a poll that found no input waits (until pollDeadline, then
+// pollWaitEnded), pausesEnded when input ends a wait early, presented after
+// each present; it asks holdFor in a tone, presentBeforeTone before one
+// holds, and presentDue before a present.
 #pragma once
 
 namespace kestravo::platform {
