@@ -127,9 +127,15 @@ void printText(std::string_view text, bool lineEnd) {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const char32_t cp = byte >= 0x20 && byte < 0x7F ? (++i, byte) : nextCodePoint(text, i);
-        // Past column 80 the text is dropped: a figure too wide for its
-        // place never runs on into the next row's texts.
-        if (s.cursorColumn > detail::kColumns) break;
+        if (s.cursorColumn > detail::kColumns) {
+            // Past column 80 the text goes on at column 1 of the next row;
+            // past the last row it is dropped.
+            if (s.cursorRow >= s.rows) {
+                s.cursorColumn = detail::kColumns + 1;
+                continue;
+            }
+            newLine();
+        }
         int code = cp >= 0x20 && cp < 0x7F ? static_cast<int>(cp) : unicodeToCp437(cp);
         if (code < 0) code = '?';
         const char32_t shown = kCp437ToUnicode[code] ? kCp437ToUnicode[code] : U' ';

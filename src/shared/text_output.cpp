@@ -9,10 +9,31 @@ namespace kestravo {
 
 namespace pf = platform;
 
-void printNumber(float x, bool lineEnd) { pf::printText(freeFormat(x), lineEnd); }
+namespace {
+
+// A text placed on a row stays on that row: a figure too wide for what is
+// left of it is cut at column 80, so it never runs on into the labels at the
+// start of the next row. Counts characters, not bytes: templates carry
+// literals such as ° and Ω.
+std::string_view fitToRow(std::string_view text) {
+    int room = pf::kTextColumns - pf::cursorColumn() + 1;
+    std::size_t end = 0;
+    while (end < text.size() && room > 0) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        --room;
+    }
+    return text.substr(0, end);
+}
+
+void printWithinRow(std::string_view text, bool lineEnd) { pf::printText(fitToRow(text), lineEnd); }
+
+}  // namespace
+
+void printNumber(float x, bool lineEnd) { printWithinRow(freeFormat(x), lineEnd); }
 
 void printUnderTemplate(std::string_view templ, std::initializer_list<float> values, bool lineEnd) {
-    pf::printText(underTemplate(templ, values), lineEnd);
+    printWithinRow(underTemplate(templ, values), lineEnd);
 }
 
 void printerNumber(float x, bool lineEnd) { pf::printerText(freeFormat(x), lineEnd); }
@@ -23,7 +44,7 @@ void printerUnderTemplate(std::string_view templ, std::initializer_list<float> v
 
 void printAt(int row, int column, std::string_view text, bool lineEnd) {
     pf::placeCursor(row, column);
-    pf::printText(text, lineEnd);
+    printWithinRow(text, lineEnd);
 }
 
 void printAt(int row, int column, int colour, std::string_view text, bool lineEnd) {

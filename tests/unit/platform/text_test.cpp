@@ -1,5 +1,5 @@
 // Text on the grid: glyphs in code page 437, cells cleared around them,
-// nothing past column 80 and no scrolling.
+// wrapping at column 80 and no scrolling.
 #include <gtest/gtest.h>
 
 #include "platform/code_page_437.h"
@@ -86,17 +86,11 @@ TEST_F(TextGrid, LineEndMovesToColumnOneOfTheNextRow) {
     EXPECT_EQ(pf::cellText(5, 1), "c");
 }
 
-TEST_F(TextGrid, TextPastColumn80IsDroppedAndNeverRunsOnIntoTheNextRow) {
-    pf::placeCursor(11, 1);
-    pf::printText("TURNS");
+TEST_F(TextGrid, TextPastColumn80GoesOnAtTheNextRowAndPastTheLastRowIsDropped) {
     pf::placeCursor(10, 79);
-    pf::printText("xyz°");
+    pf::printText("xyz");
     EXPECT_EQ(pf::cellText(10, 79, 2), "xy");
-    EXPECT_EQ(pf::cellText(11, 1, 5), "TURNS");
-    pf::printText("more", true);
-    EXPECT_EQ(pf::cursorRow(), 11);
-    EXPECT_EQ(pf::cursorColumn(), 1);
-    EXPECT_EQ(pf::cellText(11, 1, 5), "TURNS");
+    EXPECT_EQ(pf::cellText(11, 1), "z");
     pf::placeCursor(30, 79);
     pf::printText("123", true);
     EXPECT_EQ(pf::cellText(30, 79, 2), "12");
