@@ -7,7 +7,7 @@ namespace kestravo::settings {
 
 const std::string_view makerName = "R&K Engineering Software";
 const std::string_view creditLine = "KESTRAVO by R&K Engineering";
-const std::string_view makerStreet = "1420 Larkspur Avenue, Suite 3";
+const std::string_view makerStreet = "1420 Larkspur Avenue";
 const std::string_view makerCityLine = "Bend, OR 97701  USA";
 const std::string_view makerPhone = "(541) 389-2764";
 const std::string_view makerFax = "(541) 389-2765";
