@@ -82,7 +82,9 @@ std::string MemoryBackend::pollKey() {
                 break;
             case ScriptStep::Kind::Wait:
                 if (step.until < 0) step.until = clockSeconds + step.seconds;
-                if (clockSeconds >= step.until) {
+                // It ends with the frame that reaches its end: the poll of
+                // that frame finds what comes after it (a button up, say).
+                if (clockSeconds + InputPace::kFrameSeconds >= step.until - 1e-9) {
                     script_.pop_front();
                     continue;
                 }
