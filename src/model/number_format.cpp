@@ -56,9 +56,16 @@ Expansion expand(float x) {
     // A float is exactly a double, and to_chars rounds that exact value
     // correctly: text is "d.ddddddddddddddde±XX".
     char text[40];
-    const auto r = std::to_chars(text, text + sizeof text - 1, std::fabs(static_cast<double>(x)),
-                                 std::chars_format::scientific, kExpansionDigits - 1);
+    const double magnitude = std::fabs(static_cast<double>(x));
+#if defined(__cpp_lib_to_chars)
+    const auto r = std::to_chars(text, text + sizeof text - 1, magnitude, std::chars_format::scientific,
+                                 kExpansionDigits - 1);
     *r.ptr = '\0';
+#else
+    // Without a floating-point to_chars (the WebAssembly build's C++ library)
+    // the C library's printf gives the same correctly rounded text.
+    std::snprintf(text, sizeof text, "%.*e", kExpansionDigits - 1, magnitude);
+#endif
     e.digits[0] = text[0];
     std::memcpy(e.digits.data() + 1, text + 2, kExpansionDigits - 1);
     e.count = kExpansionDigits;

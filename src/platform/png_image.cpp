@@ -1,24 +1,9 @@
+// The PNG codec of the desktop build: libpng.
 #include "platform/png_image.h"
 
 #include <png.h>
 
-
 namespace kestravo::platform {
-
-RgbImage surfaceToRgb(const Surface& s) {
-    RgbImage img{kScreenWidth, kScreenHeight, std::vector<std::uint8_t>(kScreenWidth * kScreenHeight * 3)};
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-        const std::uint32_t c = kPalette[s.pixels[i] & 15];
-        img.rgb[3 * i] = static_cast<std::uint8_t>(c >> 16);
-        img.rgb[3 * i + 1] = static_cast<std::uint8_t>(c >> 8);
-        img.rgb[3 * i + 2] = static_cast<std::uint8_t>(c);
-    }
-    return img;
-}
-
-PaletteImage surfaceToPalette(const Surface& s) {
-    return {kScreenWidth, kScreenHeight, std::vector<std::uint8_t>(s.pixels.begin(), s.pixels.end())};
-}
 
 namespace {
 
@@ -50,12 +35,6 @@ std::string encodeRows(int width, int height, const std::uint8_t* rows, std::siz
     return out;
 }
 
-// Saves the encoded bytes whole or not at all.
-std::string savePng(const std::string& bytes, const std::string& path) {
-    if (bytes.empty()) return path + ": could not encode the image";
-    return saveWholeFile(path, bytes, DeviceWait{});
-}
-
 void rgbHeader(png_structp png, png_infop info, int width, int height) {
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -71,31 +50,14 @@ void paletteHeader(png_structp png, png_infop info, int width, int height) {
     png_set_PLTE(png, info, palette, 16);
 }
 
-// The palette index of a colour, or -1 for a colour outside the palette.
-int paletteIndexOf(const std::uint8_t* rgb) {
-    const std::uint32_t c = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
-    for (int i = 0; i < 16; ++i)
-        if (kPalette[i] == c) return i;
-    return -1;
-}
-
 }  // namespace
 
 std::string encodePng(const RgbImage& img) {
     return encodeRows(img.width, img.height, img.rgb.data(), static_cast<std::size_t>(img.width) * 3, rgbHeader);
 }
 
-std::string writePng(const RgbImage& img, const std::string& path) { return savePng(encodePng(img), path); }
-
-std::string writePalettePng(const PaletteImage& img, const std::string& path) {
-    return savePng(encodeRows(img.width, img.height, img.indices.data(), static_cast<std::size_t>(img.width), paletteHeader),
-                   path);
-}
-
-NumberedFile saveScreenDump(const Surface& surface, const DeviceWait& wait) {
-    const std::string bytes = encodePng(surfaceToRgb(surface));
-    if (bytes.empty()) return {"", "could not encode the image"};
-    return saveNumberedFile("", "kestravo-screen-", ".png", bytes, wait);
+std::string encodePalettePng(const PaletteImage& img) {
+    return encodeRows(img.width, img.height, img.indices.data(), static_cast<std::size_t>(img.width), paletteHeader);
 }
 
 std::optional<RgbImage> readPng(const std::string& path) {
@@ -108,18 +70,6 @@ std::optional<RgbImage> readPng(const std::string& path) {
     if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
         png_image_free(&image);
         return std::nullopt;
-    }
-    return out;
-}
-
-std::optional<PaletteImage> readPalettePng(const std::string& path) {
-    const std::optional<RgbImage> rgb = readPng(path);
-    if (!rgb) return std::nullopt;
-    PaletteImage out{rgb->width, rgb->height, std::vector<std::uint8_t>(static_cast<std::size_t>(rgb->width) * rgb->height)};
-    for (std::size_t i = 0; i < out.indices.size(); ++i) {
-        const int index = paletteIndexOf(&rgb->rgb[3 * i]);
-        if (index < 0) return std::nullopt;
-        out.indices[i] = static_cast<std::uint8_t>(index);
     }
     return out;
 }

@@ -25,8 +25,10 @@ struct PaletteImage {
 
 RgbImage surfaceToRgb(const Surface& surface);
 PaletteImage surfaceToPalette(const Surface& surface);
-// The PNG file's bytes ("" if libpng failed).
+// The PNG codec (libpng on the desktop, png_image_wasm.cpp in the web
+// build): a PNG file's bytes ("" if encoding failed), and reading one.
 std::string encodePng(const RgbImage& image);
+std::string encodePalettePng(const PaletteImage& image);  // 4 bits, kPalette as its palette
 // Saves the file whole or not at all; returns "" on success, or the reason.
 std::string writePng(const RgbImage& image, const std::string& path);
 std::optional<RgbImage> readPng(const std::string& path);

@@ -1,0 +1,25 @@
+// Keys of a web page's keyboard events as key texts. The browser back end
+// hands over each keydown's `code` (the physical key), `key` (the character
+// or key name it produced) and the modifiers; this mapping needs no browser,
+// so it is tested on the desktop too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestravo::platform {
+
+enum DomModifier : int {
+    kDomShift = 1,
+    kDomCtrl = 2,
+    kDomAlt = 4,
+    kDomAltGraph = 8,  // the AltGr of European layouts: characters, not Alt keys
+    kDomNumLock = 16,
+};
+
+// The key text of one keydown: an extended key, Enter, Esc, Backspace, Tab,
+// or a printable character in code page 437; "" for a key the programs do
+// not read (modifiers alone, characters outside code page 437).
+std::string keyTextForDomKey(std::string_view code, std::string_view key, int modifiers);
+
+}  // namespace kestravo::platform
