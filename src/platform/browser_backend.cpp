@@ -1,0 +1,261 @@
+#include "platform/browser_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/dom_keys.h"
+#include "platform/screen.h"
+#include "platform/tile_tracker.h"
+
+// The JavaScript half (browser_device.js) keeps the page's events, the
+// canvas, the audio context and the downloads; these are its entry points.
+// Events come as text: "K<code>\t<key>\t<modifiers>", "D<x> <y> <button>",
+// "U<x> <y> <button>", "M<x> <y>", "L" (the pointer left the canvas) and
+// "P" (Print Screen).
+EM_JS(int, kestravo_next_event, (char* buffer, int size), {
+    const e = Module.kestravoDevice.nextEvent();
+    if (e === null) return 0;
+    stringToUTF8(e, buffer, size);
+    return 1;
+});
+// Resolves on the next event, or after ms milliseconds (ms <= 0: at the next
+// animation frame), whichever comes first.
+EM_ASYNC_JS(void, kestravo_wait, (double ms), { await Module.kestravoDevice.wait(ms); });
+EM_JS(int, kestravo_frame_is_free, (), { return Module.kestravoDevice.frameIsFree() ? 1 : 0; });
+EM_JS(void, kestravo_put_tiles, (const std::uint32_t* rgba, const int* tiles, int count, int tileSize), {
+    Module.kestravoDevice.putTiles(rgba, tiles, count, tileSize);
+});
+EM_JS(void, kestravo_tone, (double hertz, double seconds), { Module.kestravoDevice.tone(hertz, seconds); });
+EM_JS(void, kestravo_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, kestravo_download_screen, (const std::uint32_t* rgba), { Module.kestravoDevice.downloadScreen(rgba); });
+EM_JS(void, kestravo_download_print_job, (const char* bytes, int length), {
+    Module.kestravoDevice.downloadPrintJob(bytes, length);
+});
+EM_JS(void, kestravo_program_ended, (int status), { Module.kestravoDevice.programEnded(status); });
+EM_ASYNC_JS(void, kestravo_wait_for_restart, (), { await Module.kestravoDevice.waitForRestart(); });
+EM_JS(void, kestravo_first_present, (), { Module.kestravoDevice.firstPresent(); });
+
+namespace kestravo::platform {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for the next one
+constexpr int kTile = Surface::kTileSize;
+// Stands in the key queue where Print Screen was pressed; never a key text.
+const std::string kScreenDumpMark("\0\xFF", 2);
+
+double seconds() { return emscripten_get_now() / 1000.0; }
+
+// Palette index to the canvas's RGBA byte order, read as a little-endian word.
+std::uint32_t canvasColour(int index) {
+    const std::uint32_t c = kPalette[index & 15];
+    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+class BrowserBackend final : public Backend {
+public:
+    BrowserBackend() : rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
+
+    std::string pollKey(int waitMs) override {
+        pumpEvents();
+        // An idle poll waits for the next input or the next frame.
+        if (keys_.empty() && waitMs > 0) {
+            kestravo_wait(0);
+            pumpEvents();
+        }
+        return popKey();
+    }
+
+    std::string waitKey(const Surface& surface, const PointerImage& pointer) override {
+        while (true) {
+            pumpEvents();
+            if (std::string k = popKey(); !k.empty()) return k;
+            present(surface, pointer);
+            kestravo_wait(0);
+        }
+    }
+
+    MouseReading readMouse() override {
+        MouseReading m = mouse_;
+        m.buttons = heldButtons_ | latchedButtons_;
+        latchedButtons_ = 0;
+        return m;
+    }
+
+    MouseReading pointerPosition() override { return mouse_; }
+
+    // A page cannot move the user's pointer; our own pointer moves instead.
+    void warpMouse(int x, int y) override {
+        mouse_.x = x;
+        mouse_.y = y;
+    }
+
+    // At most once per animation frame, the tiles that differ from what the
+    // canvas shows are copied to it.
+    void present(const Surface& surface, const PointerImage& pointer) override {
+        PointerImage shown = pointer;
+        shown.visible = pointer.visible && pointerInside_;
+        if (!tracker_.hasChanges(surface, shown)) return;
+        if (!kestravo_frame_is_free()) return;
+        tracker_.markDrawn(surface);
+        tracker_.markPointer(shown);
+        const std::vector<int> tiles = tracker_.takeTilesToSend(surface);
+        if (!tiles.empty()) {
+            const auto& picture = tracker_.shown();
+            for (int t : tiles) {
+                const int x0 = (t % Surface::kTilesAcross) * kTile, y0 = (t / Surface::kTilesAcross) * kTile;
+                for (int y = y0; y < y0 + kTile; ++y)
+                    for (int x = x0; x < x0 + kTile; ++x)
+                        rgba_[y * kScreenWidth + x] = canvasColour(picture[y * kScreenWidth + x]);
+            }
+            kestravo_put_tiles(rgba_.data(), tiles.data(), static_cast<int>(tiles.size()), kTile);
+        }
+        if (!presentedOnce_) kestravo_first_present();
+        presentedOnce_ = true;
+    }
+
+    void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
+        const bool audible = hertz > 0 && hertz < 20000;
+        kestravo_tone(audible ? hertz : 0, std::max(0.0, duration));
+        const double now = seconds();
+        holdUntil_ = std::max(holdUntil_, now) + duration;
+        while (true) {
+            pumpEvents();
+            // Input waiting ends a silent pause at once; a tone is heard whole.
+            if (!audible && inputWaiting()) {
+                holdUntil_ = seconds();
+                break;
+            }
+            const double left = holdUntil_ - seconds();
+            if (left < kCarriedWait) break;
+            present(surface, pointer);
+            kestravo_wait(std::max(1.0, std::min(left, kFrameSeconds) * 1000));
+        }
+    }
+
+    std::tm localTime() override {
+        const std::time_t t = std::time(nullptr);
+        std::tm out{};
+        localtime_r(&t, &out);
+        return out;
+    }
+
+    void setTitle(const std::string& title) override { kestravo_set_title(title.c_str()); }
+
+    // The program started in process draws on the same canvas.
+    void hideWindow() override {}
+    void showWindow() override { keys_.clear(); }
+
+    bool capturePrintJob(const std::string& bytes) override {
+        kestravo_download_print_job(bytes.data(), static_cast<int>(bytes.size()));
+        return true;
+    }
+
+private:
+    bool inputWaiting() const { return !keys_.empty() || latchedButtons_ != 0; }
+
+    void pumpEvents() {
+        char event[256];
+        while (kestravo_next_event(event, sizeof event)) handle(event);
+    }
+
+    void handle(const std::string& e) {
+        switch (e[0]) {
+            case 'K': {
+                const auto tab1 = e.find('\t'), tab2 = e.find('\t', tab1 + 1);
+                if (tab1 == std::string::npos || tab2 == std::string::npos) return;
+                std::string key = keyTextForDomKey(e.substr(1, tab1 - 1), e.substr(tab1 + 1, tab2 - tab1 - 1),
+                                                   std::atoi(e.c_str() + tab2 + 1));
+                if (!key.empty()) keys_.push_back(std::move(key));
+                break;
+            }
+            case 'P':
+                keys_.push_back(kScreenDumpMark);
+                break;
+            case 'M':
+            case 'D':
+            case 'U': {
+                int x = 0, y = 0, button = 0;
+                if (std::sscanf(e.c_str() + 1, "%d %d %d", &x, &y, &button) < 2) return;
+                mouse_.x = x;
+                mouse_.y = y;
+                pointerInside_ = true;
+                const int bit = button == 0 ? 1 : button == 2 ? 2 : 0;
+                if (e[0] == 'D') {
+                    heldButtons_ |= bit;
+                    latchedButtons_ |= bit;  // a quick click is seen by at least one read
+                } else if (e[0] == 'U') {
+                    heldButtons_ &= ~bit;
+                }
+                break;
+            }
+            case 'L':
+                pointerInside_ = false;
+                heldButtons_ = 0;
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::string popKey() {
+        while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
+            saveScreenDump();
+            keys_.pop_front();
+        }
+        if (keys_.empty()) return "";
+        std::string k = std::move(keys_.front());
+        keys_.pop_front();
+        return k;
+    }
+
+    // The surface without the pointer, as a PNG the page downloads.
+    void saveScreenDump() {
+        const Surface& s = surface();
+        std::vector<std::uint32_t> picture(kScreenWidth * kScreenHeight);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = canvasColour(s.pixels[i]);
+        kestravo_download_screen(picture.data());
+    }
+
+    TileTracker tracker_;
+    std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
+    std::deque<std::string> keys_;
+    MouseReading mouse_;
+    bool pointerInside_ = false;
+    int heldButtons_ = 0, latchedButtons_ = 0;
+    double holdUntil_ = 0.0;
+    bool presentedOnce_ = false;
+};
+
+}  // namespace
+
+void runWithBrowserBackend(const std::function<void()>& program) {
+    while (true) {
+        int status = 0;
+        try {
+            installBackend(std::make_unique<BrowserBackend>());
+            program();
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "kestravo: %s\n", e.what());
+            status = 1;
+        }
+        kestravo_program_ended(status);
+        kestravo_wait_for_restart();
+    }
+}
+
+}  // namespace kestravo::platform

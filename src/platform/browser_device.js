@@ -1,0 +1,182 @@
+// The browser half of the browser back end (browser_backend.cpp): the page's
+// keyboard and mouse as a queue of events, the waits that end early on
+// input, the canvas, Web Audio tones and the downloads. The page gives it
+// its canvas as Module.canvas and may set Module.onProgramEnd and
+// Module.onFirstPresent.
+Module['kestravoDevice'] = (function () {
+  const kWidth = 640, kHeight = 480;
+  const events = [];
+  let wake = null;          // resolves the program's wait
+  let framePresented = false;
+  let audio = null, audioCursor = 0;
+  let screenDumps = 0, printJobs = 0;
+  let ended = false, restart = null;
+
+  // Keys a page would otherwise act on: function keys, Alt, the arrows and
+  // paging keys, Tab, Backspace, Space. Reload, full screen and the
+  // developer tools (F5, F11, F12) and Ctrl combinations stay the browser's.
+  function keepsDefault(e) {
+    if (e.code === 'F5' || e.code === 'F11' || e.code === 'F12') return true;
+    return (e.ctrlKey || e.metaKey) && !/^F[0-9]+$/.test(e.code) && !e.getModifierState('AltGraph');
+  }
+
+  function modifiers(e) {
+    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+      (e.getModifierState('AltGraph') ? 8 : 0) | (e.getModifierState('NumLock') ? 16 : 0);
+  }
+
+  function push(event) {
+    events.push(event);
+    if (wake) { const w = wake; wake = null; w(); }
+  }
+
+  // Web Audio may only start after a gesture of the user.
+  function startAudio() {
+    if (audio || typeof AudioContext === 'undefined') return;
+    try { audio = new AudioContext(); } catch (err) { audio = null; }
+  }
+
+  function surfacePoint(e) {
+    const canvas = Module['canvas'];
+    const r = canvas.getBoundingClientRect();
+    const x = Math.floor((e.clientX - r.left) * kWidth / r.width);
+    const y = Math.floor((e.clientY - r.top) * kHeight / r.height);
+    return x + ' ' + y;
+  }
+
+  function listen() {
+    const canvas = Module['canvas'];
+    window.addEventListener('keydown', (e) => {
+      startAudio();
+      if (ended) { e.preventDefault(); finishEnd(); return; }
+      if (e.code === 'PrintScreen') { e.preventDefault(); push('P'); return; }
+      if (keepsDefault(e)) return;
+      e.preventDefault();
+      push('K' + e.code + '\t' + e.key + '\t' + modifiers(e));
+    });
+    // Some desktops take Print Screen and send only its release.
+    window.addEventListener('keyup', (e) => { if (e.code === 'PrintScreen') e.preventDefault(); });
+    canvas.addEventListener('mousemove', (e) => push('M' + surfacePoint(e)));
+    canvas.addEventListener('mousedown', (e) => {
+      startAudio();
+      e.preventDefault();
+      if (ended) { finishEnd(); return; }
+      push('D' + surfacePoint(e) + ' ' + e.button);
+    });
+    window.addEventListener('mouseup', (e) => push('U' + surfacePoint(e) + ' ' + e.button));
+    canvas.addEventListener('mouseleave', () => push('L'));
+    canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  }
+
+  function finishEnd() {
+    ended = false;
+    events.length = 0;
+    if (restart) { const r = restart; restart = null; r(); }
+  }
+
+  function download(blob, name) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  function numbered(prefix, n, extension) {
+    return prefix + String(n).padStart(3, '0') + extension;
+  }
+
+  function pictureOf(rgbaPointer) {
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgbaPointer, kWidth * kHeight * 4);
+    return new ImageData(bytes, kWidth, kHeight);
+  }
+
+  return {
+    listen: listen,
+    nextEvent: function () { return events.length ? events.shift() : null; },
+    wait: function (ms) {
+      if (events.length) return Promise.resolve();
+      return new Promise((resolve) => {
+        let done = false;
+        const finish = () => { if (!done) { done = true; if (wake === finish) wake = null; resolve(); } };
+        wake = finish;
+        if (ms <= 0) {
+          requestAnimationFrame(finish);
+        } else if (ms < 4) {
+          // Nested timers are stretched to 4 ms; a message comes back sooner.
+          const channel = new MessageChannel();
+          const until = performance.now() + ms;
+          channel.port1.onmessage = () => {
+            if (performance.now() >= until) finish(); else channel.port2.postMessage(0);
+          };
+          channel.port2.postMessage(0);
+        } else {
+          setTimeout(finish, ms);
+        }
+      });
+    },
+    frameIsFree: function () {
+      if (framePresented) return false;
+      framePresented = true;
+      requestAnimationFrame(() => { framePresented = false; });
+      return true;
+    },
+    putTiles: function (rgba, tiles, count, size) {
+      const ctx = Module['canvas'].getContext('2d', { alpha: false });
+      const picture = pictureOf(rgba);
+      const across = kWidth / size;
+      for (let i = 0; i < count; ++i) {
+        const t = HEAP32[(tiles >> 2) + i];
+        ctx.putImageData(picture, 0, 0, (t % across) * size, Math.floor(t / across) * size, size, size);
+      }
+    },
+    tone: function (hertz, seconds) {
+      if (!audio) return;
+      const now = audio.currentTime;
+      // Sound that lags far behind the program is dropped.
+      if (audioCursor < now || audioCursor > now + 1) audioCursor = now;
+      if (hertz > 0 && seconds > 0) {
+        const oscillator = audio.createOscillator();
+        const gain = audio.createGain();
+        oscillator.type = 'square';
+        oscillator.frequency.value = hertz;
+        gain.gain.value = 0.12;
+        oscillator.connect(gain).connect(audio.destination);
+        oscillator.start(audioCursor);
+        oscillator.stop(audioCursor + seconds);
+      }
+      audioCursor += seconds;
+    },
+    downloadScreen: function (rgba) {
+      const canvas = document.createElement('canvas');
+      canvas.width = kWidth;
+      canvas.height = kHeight;
+      canvas.getContext('2d').putImageData(pictureOf(rgba), 0, 0);
+      const name = numbered('kestravo-screen-', ++screenDumps, '.png');
+      canvas.toBlob((blob) => download(blob, name), 'image/png');
+    },
+    downloadPrintJob: function (bytes, length) {
+      const job = HEAPU8.slice(bytes, bytes + length);
+      const name = numbered('kestravo-print-', ++printJobs, '.prn');
+      download(new Blob([job], { type: 'application/octet-stream' }), name);
+    },
+    programEnded: function (status) {
+      ended = true;
+      if (Module['onProgramEnd']) Module['onProgramEnd'](status);
+    },
+    waitForRestart: function () {
+      return new Promise((resolve) => {
+        restart = () => { if (Module['onRestart']) Module['onRestart'](); resolve(); };
+        if (!ended) finishEnd();
+      });
+    },
+    firstPresent: function () {
+      if (Module['onFirstPresent']) Module['onFirstPresent']();
+    },
+    requestScreenDump: function () { push('P'); },
+    restart: function () { if (ended) finishEnd(); },
+  };
+})();
+if (Module['canvas']) Module['kestravoDevice'].listen();
