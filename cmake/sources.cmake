@@ -27,5 +27,12 @@ list(FILTER KESTRAVO_DESIGNER_SOURCES EXCLUDE REGEX ".*_main\\.cpp$")
 file(GLOB KESTRAVO_SPLASH_SOURCES CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/src/splash/*.cpp)
 list(FILTER KESTRAVO_SPLASH_SOURCES EXCLUDE REGEX ".*_main\\.cpp$")
 
-# Unit and screen tests: every .cpp under tests/unit.
-file(GLOB_RECURSE KESTRAVO_UNIT_TEST_SOURCES CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/tests/unit/*.cpp)
+# Unit and screen tests: every .cpp under tests/unit, those of the desktop-
+# or web-only platform files only where those are built.
+file(GLOB_RECURSE KESTRAVO_UNIT_TESTS_ALL CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/tests/unit/*.cpp)
+set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|cairo_[^/]*|paper_[^/]*)_test\\.cpp$")
+set(KESTRAVO_TEST_WEB_ONLY_REGEX "/browser_[^/]*_test\\.cpp$")
+set(KESTRAVO_UNIT_TESTS_DESKTOP ${KESTRAVO_UNIT_TESTS_ALL})
+list(FILTER KESTRAVO_UNIT_TESTS_DESKTOP EXCLUDE REGEX "${KESTRAVO_TEST_WEB_ONLY_REGEX}")
+set(KESTRAVO_UNIT_TESTS_WEB ${KESTRAVO_UNIT_TESTS_ALL})
+list(FILTER KESTRAVO_UNIT_TESTS_WEB EXCLUDE REGEX "${KESTRAVO_TEST_DESKTOP_ONLY_REGEX}")

@@ -21,7 +21,7 @@
 // The JavaScript half (browser_device.js) keeps the page's events, the
 // canvas, the audio context and the downloads; these are its entry points.
 // Events come as text: "K<code>\t<key>\t<modifiers>", "D<x> <y> <button>",
-// "U<x> <y> <button>", "M<x> <y>", "L" (the pointer left the canvas) and
+// "U<button>", "M<x> <y>", "L" (the pointer left the canvas) and
 // "P" (Print Screen).
 EM_JS(int, kestravo_next_event, (char* buffer, int size), {
     const e = Module.kestravoDevice.nextEvent();
@@ -164,6 +164,9 @@ public:
     }
 
 private:
+    // The page's button numbers (0 left, 2 right) as the mouse's bits.
+    static int buttonBit(int button) { return button == 0 ? 1 : button == 2 ? 2 : 0; }
+
     bool inputWaiting() const { return !keys_.empty() || latchedButtons_ != 0; }
 
     void pumpEvents() {
@@ -185,22 +188,21 @@ private:
                 keys_.push_back(kScreenDumpMark);
                 break;
             case 'M':
-            case 'D':
-            case 'U': {
+            case 'D': {
                 int x = 0, y = 0, button = 0;
                 if (std::sscanf(e.c_str() + 1, "%d %d %d", &x, &y, &button) < 2) return;
                 mouse_.x = x;
                 mouse_.y = y;
                 pointerInside_ = true;
-                const int bit = button == 0 ? 1 : button == 2 ? 2 : 0;
                 if (e[0] == 'D') {
-                    heldButtons_ |= bit;
-                    latchedButtons_ |= bit;  // a quick click is seen by at least one read
-                } else if (e[0] == 'U') {
-                    heldButtons_ &= ~bit;
+                    heldButtons_ |= buttonBit(button);
+                    latchedButtons_ |= buttonBit(button);  // a quick click is seen by at least one read
                 }
                 break;
             }
+            case 'U':  // anywhere on the page: the button may come up outside the canvas
+                heldButtons_ &= ~buttonBit(std::atoi(e.c_str() + 1));
+                break;
             case 'L':
                 pointerInside_ = false;
                 heldButtons_ = 0;

@@ -63,7 +63,7 @@ Module['kestravoDevice'] = (function () {
       if (ended) { finishEnd(); return; }
       push('D' + surfacePoint(e) + ' ' + e.button);
     });
-    window.addEventListener('mouseup', (e) => push('U' + surfacePoint(e) + ' ' + e.button));
+    window.addEventListener('mouseup', (e) => push('U' + e.button));
     canvas.addEventListener('mouseleave', () => push('L'));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   }

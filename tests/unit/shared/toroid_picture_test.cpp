@@ -43,13 +43,13 @@ protected:
 
 // Sample points relative to the origin: the side view's body, its left
 // side, its top side, its two edge lines, the face stripe, the ring's outer
-// band and outermost circle, its face, its inner circle and its hole.
+// band and outermost circle, its face and its inner circle.
 struct Sample {
     int dx, dy;
 };
 constexpr Sample kBody{-132, 0}, kLeftSide{-157, 0}, kTopSide{-135, -48}, kLeftEdgeLine{-152, 0},
     kRightEdgeLine{-118, 0}, kStripe{-115, 0}, kBand{48, 0}, kOuterCircle{50, 0}, kFace{35, 0},
-    kInnerCircle{-27, 0}, kInnerMost{25, 0}, kHole{0, 0};
+    kInnerCircle{-27, 0}, kInnerMost{25, 0};
 
 struct Expected {
     int body, leftSide, topSide, edgeLines, stripe, band, outerCircle, face, innerCircle, innerMost;

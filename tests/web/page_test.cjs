@@ -1,0 +1,194 @@
+// The web page in a real Chromium: headless Chromium driven by
+// puppeteer-core over 127.0.0.1 plays the steps files against the built
+// page, and compares every canvas picture, screen dump and print job with
+// what the desktop build's in-memory back end gives after the same keys.
+//
+//   node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR
+//
+// Steps are those of the real-window tests ("key NAME", "type TEXT",
+// "wait SECONDS", "ignore X0 Y0 X1 Y1", "print"), plus "print screen": the
+// toolbar's Print Screen, whose downloaded PNG is compared.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const http = require('http');
+const { execFileSync, spawnSync } = require('child_process');
+const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
+
+const [webDir, e2eTool, stepsDir] = process.argv.slice(2);
+if (!stepsDir) {
+  console.error('usage: node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR');
+  process.exit(2);
+}
+
+const kKeys = {
+  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Prior: 'PageUp', Next: 'PageDown',
+  Home: 'Home', End: 'End', Return: 'Enter', Escape: 'Escape', BackSpace: 'Backspace', space: 'Space',
+};
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+
+let failures = 0;
+function fail(message) {
+  console.log('FAIL ' + message);
+  failures += 1;
+}
+
+function findChromium() {
+  if (process.env.KESTRAVO_CHROMIUM) return process.env.KESTRAVO_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const candidate = path.join(dir, 'chromium');
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  return '/usr/bin/chromium';
+}
+
+// A plain static server of the page's folder, as any web host would be.
+function serve(root) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root)) { response.writeHead(403); response.end(); return; }
+    fs.readFile(file, (err, data) => {
+      if (err) { response.writeHead(404); response.end(); return; }
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function readSteps(file) {
+  return fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
+    .map((l) => { const at = l.indexOf(' '); return at < 0 ? [l, ''] : [l.slice(0, at), l.slice(at + 1)]; });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitForFile(file, seconds) {
+  for (let i = 0; i < seconds * 20; ++i) {
+    if (fs.existsSync(file) && fs.statSync(file).size > 0) {
+      await sleep(100);  // Chromium renames the finished download into place
+      return true;
+    }
+    await sleep(50);
+  }
+  return false;
+}
+
+async function canvasPicture(page, file) {
+  const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+}
+
+function compareWithDesktop(work, stepsFile, n, actual, ignored, what) {
+  const expected = path.join(work, `expected-${path.basename(stepsFile, '.steps')}-${n}.png`);
+  execFileSync(e2eTool, ['render', stepsFile, String(n), expected]);
+  const result = spawnSync(e2eTool, ['compare', actual, expected, ...ignored.flat().map(String)], { encoding: 'utf8' });
+  if (result.status !== 0) fail(`${what}: the page differs from the desktop: ${result.stderr.trim()}`);
+  else console.log(`ok ${what}`);
+}
+
+async function play(page, work, downloads, stepsFile, state) {
+  const ignored = [];
+  let prints = 0;
+  for (const [verb, rest] of readSteps(stepsFile)) {
+    if (verb === 'key') {
+      const name = kKeys[rest] || (rest.length === 1 ? rest : rest);
+      await page.keyboard.press(name);
+    } else if (verb === 'type') {
+      await page.keyboard.type(rest);
+    } else if (verb === 'wait') {
+      await sleep(parseFloat(rest) * 1000);
+    } else if (verb === 'ignore') {
+      ignored.push(rest.split(/\s+/).map(Number));
+    } else if (verb === 'print') {
+      prints += 1;
+      await sleep(400);
+      const what = `${path.basename(stepsFile)} picture ${prints}`;
+      if (rest === 'screen') {
+        await page.click('#print-screen');
+        const dump = path.join(downloads, `kestravo-screen-${String(++state.dumps).padStart(3, '0')}.png`);
+        if (!(await waitForFile(dump, 10))) { fail(`${what}: no ${path.basename(dump)} downloaded`); continue; }
+        compareWithDesktop(work, stepsFile, prints, dump, ignored, what + ' (Print Screen)');
+      } else {
+        const actual = path.join(work, `page-${path.basename(stepsFile, '.steps')}-${prints}.png`);
+        await canvasPicture(page, actual);
+        compareWithDesktop(work, stepsFile, prints, actual, ignored, what);
+      }
+    }
+  }
+}
+
+async function main() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestravo-web-'));
+  const downloads = path.join(work, 'downloads');
+  const profile = path.join(work, 'profile');
+  fs.mkdirSync(downloads);
+  fs.mkdirSync(profile);
+  const server = await serve(path.resolve(webDir));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args: args });
+  try {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => fail('page error: ' + e.message));
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.setViewport({ width: 1400, height: 1040 });
+    const requests = [];
+    page.on('request', (r) => requests.push(r.url()));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+    const state = { dumps: 0 };
+    const kept = KEEP();
+
+    await play(page, work, downloads, path.join(stepsDir, 'splash.steps'), state);
+    await page.keyboard.press('y');
+    await sleep(300);
+    await play(page, work, downloads, path.join(stepsDir, 'designer.steps'), state);
+
+    // F9's data sheet, byte for byte the desktop's print job.
+    const job = path.join(downloads, 'kestravo-print-001.prn');
+    if (!(await waitForFile(job, 10))) {
+      fail('F9 downloaded no kestravo-print-001.prn');
+    } else {
+      const jobs = path.join(work, 'desktop-jobs');
+      fs.mkdirSync(jobs);
+      execFileSync(e2eTool, ['jobs', path.join(stepsDir, 'designer.steps'), jobs]);
+      if (!fs.readFileSync(job).equals(fs.readFileSync(path.join(jobs, 'job-1.prn')))) fail('the data sheet differs from the desktop\'s');
+      else console.log('ok F9 data sheet');
+    }
+
+    // The last Esc ended the designer and with it the splash.
+    await sleep(400);
+    const ended = await page.evaluate(() => {
+      const notice = document.getElementById('ended');
+      return { shown: getComputedStyle(notice).display !== 'none', text: notice.textContent };
+    });
+    if (!ended.shown || ended.text !== 'Kestravo has ended — press a key to start again')
+      fail('the page does not say the program has ended: ' + JSON.stringify(ended));
+    else console.log('ok the page says Kestravo has ended');
+    // A key starts it again, on the splash.
+    await page.keyboard.press('x');
+    await sleep(300);
+    if (await page.evaluate(() => window.kestravoEnded)) fail('a key did not start the page again');
+    else console.log('ok a key starts it again');
+
+    const foreign = requests.filter((u) => !u.startsWith(`http://127.0.0.1:${server.address().port}/`) && !u.startsWith('data:') && !u.startsWith('blob:'));
+    if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
+    if (kept) console.log('pictures kept in ' + work);
+  } finally {
+    await browser.close();
+    server.close();
+    if (!KEEP()) fs.rmSync(work, { recursive: true, force: true });
+  }
+  console.log(failures ? `${failures} failed` : 'all passed');
+  process.exit(failures ? 1 : 0);
+}
+
+function KEEP() { return !!process.env.KEEP_WEB_TEST; }
+
+main().catch((e) => { console.error(e); process.exit(1); });
