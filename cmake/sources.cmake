@@ -2,9 +2,11 @@
 # the WebAssembly build (web/CMakeLists.txt). KESTRAVO_ROOT is the repository.
 #
 # Platform files that use a desktop library (SDL, X11, libpng, cairo,
-# libpaper) or start processes are desktop-only; the browser's counterparts
-# are web-only. Everything else in src/platform is common to both.
-set(KESTRAVO_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|cairo_[^/]*|paper_[^/]*|png_image|command)\\.cpp$")
+# libpaper) or start a program are desktop-only: they are named for the
+# library (sdl_*, x11_*, *_cairo) or listed here. Their counterparts in the
+# browser are web-only (browser_*, *_wasm). Everything else in src/platform
+# is common to both, and must build with emscripten.
+set(KESTRAVO_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|[^/]*_cairo|paper_size|png_image|command)\\.cpp$")
 set(KESTRAVO_WEB_ONLY_REGEX "/(browser_[^/]*|[^/]*_wasm)\\.cpp$")
 
 file(GLOB KESTRAVO_PLATFORM_ALL CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/src/platform/*.cpp)
@@ -27,10 +29,11 @@ list(FILTER KESTRAVO_DESIGNER_SOURCES EXCLUDE REGEX ".*_main\\.cpp$")
 file(GLOB KESTRAVO_SPLASH_SOURCES CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/src/splash/*.cpp)
 list(FILTER KESTRAVO_SPLASH_SOURCES EXCLUDE REGEX ".*_main\\.cpp$")
 
-# Unit and screen tests: every .cpp under tests/unit, those of the desktop-
-# or web-only platform files only where those are built.
+# Unit and screen tests: every .cpp under tests/unit; those of desktop- or
+# web-only files only where those are built, and those of the operating
+# system's devices (mounts, FIFOs, file-size limits) only on the desktop.
 file(GLOB_RECURSE KESTRAVO_UNIT_TESTS_ALL CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/tests/unit/*.cpp)
-set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|cairo_[^/]*|paper_[^/]*)_test\\.cpp$")
+set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|job_delivery)_test\\.cpp$")
 set(KESTRAVO_TEST_WEB_ONLY_REGEX "/browser_[^/]*_test\\.cpp$")
 set(KESTRAVO_UNIT_TESTS_DESKTOP ${KESTRAVO_UNIT_TESTS_ALL})
 list(FILTER KESTRAVO_UNIT_TESTS_DESKTOP EXCLUDE REGEX "${KESTRAVO_TEST_WEB_ONLY_REGEX}")

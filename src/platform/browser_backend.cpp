@@ -17,6 +17,7 @@
 #include "platform/dom_keys.h"
 #include "platform/screen.h"
 #include "platform/tile_tracker.h"
+#include "platform/window_title.h"
 
 // The JavaScript half (browser_device.js) keeps the page's events, the
 // canvas, the audio context and the downloads; these are its entry points.
@@ -152,7 +153,10 @@ public:
         return out;
     }
 
-    void setTitle(const std::string& title) override { kestravo_set_title(title.c_str()); }
+    void setTitle(const std::string& title, double secondsShown) override {
+        kestravo_set_title(title.c_str());
+        titleUntil_ = secondsShown > 0 ? seconds() + secondsShown : 0;
+    }
 
     // The program started in process draws on the same canvas.
     void hideWindow() override {}
@@ -172,6 +176,10 @@ private:
     void pumpEvents() {
         char event[256];
         while (kestravo_next_event(event, sizeof event)) handle(event);
+        if (titleUntil_ > 0 && seconds() >= titleUntil_) {
+            kestravo_set_title(std::string(kWindowTitle).c_str());
+            titleUntil_ = 0;
+        }
     }
 
     void handle(const std::string& e) {
@@ -238,6 +246,7 @@ private:
     bool pointerInside_ = false;
     int heldButtons_ = 0, latchedButtons_ = 0;
     double holdUntil_ = 0.0;
+    double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
     bool presentedOnce_ = false;
 };
 

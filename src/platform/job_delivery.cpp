@@ -199,7 +199,9 @@ public:
             pid_ = -1;
             return reasonFor(rc);
         }
+#ifdef SYS_pidfd_open
         pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));  // -1 on an old kernel: steps only
+#endif
         ::fcntl(input_.get(), F_SETFL, ::fcntl(input_.get(), F_GETFL) | O_NONBLOCK);
         return "";
     }

@@ -1,4 +1,4 @@
-// PNG files in the WebAssembly build, where libpng is not available: the
+// The PNG codec of the WebAssembly build, where libpng is not available: the
 // PNG container is put together and taken apart here, and its zlib streams
 // are made and read by the JavaScript host's zlib (Node's, where the tests
 // run). The browser itself never writes files: its screen dumps are made
@@ -6,7 +6,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,25 +73,21 @@ std::optional<Bytes> zlib(bool inflate, const Bytes& in) {
     return out;
 }
 
-// Rows of packed samples, each after a filter byte of 0 (none).
-std::string writeImage(const std::string& path, int width, int height, int depth, int colourType,
-                       const Bytes& palette, const Bytes& rows) {
+// Rows of packed samples, each after a filter byte of 0 (none), as a PNG
+// file's bytes; "" if the host has no zlib.
+std::string encodeImage(int width, int height, int depth, int colourType, const Bytes& palette, const Bytes& rows) {
     Bytes header;
     putWord(header, static_cast<std::uint32_t>(width));
     putWord(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {static_cast<std::uint8_t>(depth), static_cast<std::uint8_t>(colourType), 0, 0, 0});
     const std::optional<Bytes> compressed = zlib(false, rows);
-    if (!compressed) return path + ": could not encode the image";
+    if (!compressed) return "";
     Bytes file(kSignature.begin(), kSignature.end());
     putChunk(file, "IHDR", header);
     if (!palette.empty()) putChunk(file, "PLTE", palette);
     putChunk(file, "IDAT", *compressed);
     putChunk(file, "IEND", {});
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return path + ": " + std::strerror(errno);
-    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    if (std::fclose(f) != 0 || !written) return path + ": " + std::strerror(errno);
-    return "";
+    return std::string(file.begin(), file.end());
 }
 
 int paeth(int a, int b, int c) {
@@ -129,7 +124,7 @@ bool unfilter(Bytes& data, int height, std::size_t stride, int bpp) {
 
 }  // namespace
 
-std::string writePng(const RgbImage& img, const std::string& path) {
+std::string encodePng(const RgbImage& img) {
     Bytes rows;
     rows.reserve(static_cast<std::size_t>(img.height) * (img.width * 3 + 1));
     for (int y = 0; y < img.height; ++y) {
@@ -137,10 +132,10 @@ std::string writePng(const RgbImage& img, const std::string& path) {
         const auto* row = &img.rgb[static_cast<std::size_t>(y) * img.width * 3];
         rows.insert(rows.end(), row, row + img.width * 3);
     }
-    return writeImage(path, img.width, img.height, 8, 2, {}, rows);
+    return encodeImage(img.width, img.height, 8, 2, {}, rows);
 }
 
-std::string writePalettePng(const PaletteImage& img, const std::string& path) {
+std::string encodePalettePng(const PaletteImage& img) {
     Bytes palette;
     for (std::uint32_t c : kPalette)
         palette.insert(palette.end(), {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
@@ -154,7 +149,7 @@ std::string writePalettePng(const PaletteImage& img, const std::string& path) {
             rows.push_back(static_cast<std::uint8_t>(hi << 4 | lo));
         }
     }
-    return writeImage(path, img.width, img.height, 4, 3, palette, rows);
+    return encodeImage(img.width, img.height, 4, 3, palette, rows);
 }
 
 // Reads 8-bit RGB and RGBA, and palette pictures of 1, 2, 4 or 8 bits, not
