@@ -30,10 +30,9 @@ EM_JS(int, kestravo_next_event, (char* buffer, int size), {
     stringToUTF8(e, buffer, size);
     return 1;
 });
-// Resolves on the next event, or after ms milliseconds (ms <= 0: at the next
-// animation frame), whichever comes first.
+// Resolves on the next event, or after ms milliseconds (ms < 0: only on an
+// event), whichever comes first.
 EM_ASYNC_JS(void, kestravo_wait, (double ms), { await Module.kestravoDevice.wait(ms); });
-EM_JS(int, kestravo_frame_is_free, (), { return Module.kestravoDevice.frameIsFree() ? 1 : 0; });
 EM_JS(void, kestravo_put_tiles, (const std::uint32_t* rgba, const int* tiles, int count, int tileSize), {
     Module.kestravoDevice.putTiles(rgba, tiles, count, tileSize);
 });
@@ -52,7 +51,15 @@ namespace kestravo::platform {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kCarriedWait = 0.005;  // seconds of a pause that may wait for the next one
+// A picture changed by the animation alone waits this long after the last
+// one: each present costs the browser a frame's painting, and the sketches
+// read as well at this rate. A picture after input is presented at once.
+constexpr double kAnimationSeconds = 1.0 / 20.0;
+// Silent pauses shorter than this are carried on to the program's next wait
+// (the next pause or the next poll), so a sketch's many short pauses cost one
+// wake-up instead of one each; a tone is waited for to within a millisecond.
+constexpr double kCarriedPause = kAnimationSeconds;
+constexpr double kCarriedTone = 0.001;
 constexpr int kTile = Surface::kTileSize;
 // Stands in the key queue where Print Screen was pressed; never a key text.
 const std::string kScreenDumpMark("\0\xFF", 2);
@@ -69,22 +76,34 @@ class BrowserBackend final : public Backend {
 public:
     BrowserBackend() : rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
 
+    // A poll that finds no key waits for the next input, or for a frame's
+    // time and the pauses carried on to it, whichever comes first.
     std::string pollKey(int waitMs) override {
         pumpEvents();
-        // An idle poll waits for the next input or the next frame.
         if (keys_.empty() && waitMs > 0) {
-            kestravo_wait(0);
+            const double now = seconds();
+            double wait = std::max(kFrameSeconds, holdUntil_ - now);
+            // While only the animation changes the picture, a pass runs for
+            // each picture shown: no pass is drawn that nobody sees.
+            if (animationDeferred_) wait = std::max(wait, lastPresent_ + kAnimationSeconds - now);
+            waitForInput(wait);
             pumpEvents();
         }
         return popKey();
     }
 
+    // Sleeps until a key comes; wakes for a frame only while a picture waits
+    // to be presented or the title to go back.
     std::string waitKey(const Surface& surface, const PointerImage& pointer) override {
         while (true) {
             pumpEvents();
             if (std::string k = popKey(); !k.empty()) return k;
             present(surface, pointer);
-            kestravo_wait(0);
+            PointerImage shown = pointer;
+            shown.visible = pointer.visible && pointerInside_;
+            double wait = tracker_.hasChanges(surface, shown) ? kFrameSeconds : -1;
+            if (titleUntil_ > 0) wait = wait < 0 ? titleUntil_ - seconds() : std::min(wait, titleUntil_ - seconds());
+            waitForInput(wait);
         }
     }
 
@@ -103,13 +122,22 @@ public:
         mouse_.y = y;
     }
 
-    // At most once per animation frame, the tiles that differ from what the
-    // canvas shows are copied to it.
+    // The tiles that differ from what the canvas shows are copied to it: at
+    // once when input came since the last present, else (the animation
+    // alone) at most kAnimationSeconds after it. The browser shows the
+    // canvas at its next frame, so one frame shows at most one present.
     void present(const Surface& surface, const PointerImage& pointer) override {
         PointerImage shown = pointer;
         shown.visible = pointer.visible && pointerInside_;
         if (!tracker_.hasChanges(surface, shown)) return;
-        if (!kestravo_frame_is_free()) return;
+        const double now = seconds();
+        if (!inputSincePresent_ && now - lastPresent_ < kAnimationSeconds) {
+            animationDeferred_ = true;
+            return;
+        }
+        animationDeferred_ = false;
+        lastPresent_ = now;
+        inputSincePresent_ = false;
         tracker_.markDrawn(surface);
         tracker_.markPointer(shown);
         const std::vector<int> tiles = tracker_.takeTilesToSend(surface);
@@ -140,9 +168,9 @@ public:
                 break;
             }
             const double left = holdUntil_ - seconds();
-            if (left < kCarriedWait) break;
+            if (left < (audible ? kCarriedTone : kCarriedPause)) break;
             present(surface, pointer);
-            kestravo_wait(std::max(1.0, std::min(left, kFrameSeconds) * 1000));
+            waitForInput(std::min(left, std::max(kFrameSeconds, lastPresent_ + kAnimationSeconds - seconds())));
         }
     }
 
@@ -171,6 +199,11 @@ private:
     // The page's button numbers (0 left, 2 right) as the mouse's bits.
     static int buttonBit(int button) { return button == 0 ? 1 : button == 2 ? 2 : 0; }
 
+    // Until input arrives or the seconds have passed (below 0: until input).
+    static void waitForInput(double secondsToWait) {
+        kestravo_wait(secondsToWait < 0 ? -1.0 : std::max(0.001, secondsToWait) * 1000);
+    }
+
     bool inputWaiting() const { return !keys_.empty() || latchedButtons_ != 0; }
 
     void pumpEvents() {
@@ -183,6 +216,7 @@ private:
     }
 
     void handle(const std::string& e) {
+        inputSincePresent_ = true;
         switch (e[0]) {
             case 'K': {
                 const auto tab1 = e.find('\t'), tab2 = e.find('\t', tab1 + 1);
@@ -246,6 +280,9 @@ private:
     bool pointerInside_ = false;
     int heldButtons_ = 0, latchedButtons_ = 0;
     double holdUntil_ = 0.0;
+    double lastPresent_ = -1.0;
+    bool inputSincePresent_ = true;  // the next present goes to the canvas at once
+    bool animationDeferred_ = false;  // the last pass's picture waits for its time
     double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
     bool presentedOnce_ = false;
 };

@@ -7,8 +7,7 @@ Module['kestravoDevice'] = (function () {
   const kWidth = 640, kHeight = 480;
   const events = [];
   let wake = null;          // resolves the program's wait
-  let framePresented = false;
-  let audio = null, audioCursor = 0;
+  let audio = null, audioCursor = 0, audioRest = 0;
   let screenDumps = 0, printJobs = 0;
   let ended = false, restart = null;
 
@@ -33,7 +32,8 @@ Module['kestravoDevice'] = (function () {
   // Web Audio may only start after a gesture of the user.
   function startAudio() {
     if (audio || typeof AudioContext === 'undefined') return;
-    try { audio = new AudioContext(); } catch (err) { audio = null; }
+    try { audio = new AudioContext(); } catch (err) { audio = null; return; }
+    audioRest = setTimeout(() => audio.suspend(), 250);
   }
 
   function surfacePoint(e) {
@@ -102,8 +102,10 @@ Module['kestravoDevice'] = (function () {
         let done = false;
         const finish = () => { if (!done) { done = true; if (wake === finish) wake = null; resolve(); } };
         wake = finish;
-        if (ms <= 0) {
-          requestAnimationFrame(finish);
+        // Timers, not animation frames: waiting on frames would keep the
+        // browser making frames while nothing changes.
+        if (ms < 0) {
+          // only input ends this wait
         } else if (ms < 4) {
           // Nested timers are stretched to 4 ms; a message comes back sooner.
           const channel = new MessageChannel();
@@ -117,20 +119,18 @@ Module['kestravoDevice'] = (function () {
         }
       });
     },
-    frameIsFree: function () {
-      if (framePresented) return false;
-      framePresented = true;
-      requestAnimationFrame(() => { framePresented = false; });
-      return true;
-    },
+    // One copy to the canvas per present: the rectangle around the tiles.
     putTiles: function (rgba, tiles, count, size) {
-      const ctx = Module['canvas'].getContext('2d', { alpha: false });
-      const picture = pictureOf(rgba);
+      if (count <= 0) return;
       const across = kWidth / size;
+      let x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
       for (let i = 0; i < count; ++i) {
         const t = HEAP32[(tiles >> 2) + i];
-        ctx.putImageData(picture, 0, 0, (t % across) * size, Math.floor(t / across) * size, size, size);
+        const x = (t % across) * size, y = Math.floor(t / across) * size;
+        x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x + size); y1 = Math.max(y1, y + size);
       }
+      const ctx = Module['canvas'].getContext('2d', { alpha: false });
+      ctx.putImageData(pictureOf(rgba), 0, 0, x0, y0, x1 - x0, y1 - y0);
     },
     tone: function (hertz, seconds) {
       if (!audio) return;
@@ -138,6 +138,11 @@ Module['kestravoDevice'] = (function () {
       // Sound that lags far behind the program is dropped.
       if (audioCursor < now || audioCursor > now + 1) audioCursor = now;
       if (hertz > 0 && seconds > 0) {
+        // A running audio context costs processor time even when silent:
+        // it runs only while a tone sounds.
+        if (audio.state === 'suspended') audio.resume();
+        clearTimeout(audioRest);
+        audioRest = setTimeout(() => audio.suspend(), (audioCursor + seconds - now) * 1000 + 250);
         const oscillator = audio.createOscillator();
         const gain = audio.createGain();
         oscillator.type = 'square';

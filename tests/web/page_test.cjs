@@ -11,11 +11,9 @@
 'use strict';
 
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const http = require('http');
 const { execFileSync, spawnSync } = require('child_process');
-const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
+const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
 
 const [webDir, e2eTool, stepsDir] = process.argv.slice(2);
 if (!stepsDir) {
@@ -27,7 +25,6 @@ const kKeys = {
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', Prior: 'PageUp', Next: 'PageDown',
   Home: 'Home', End: 'End', Return: 'Enter', Escape: 'Escape', BackSpace: 'Backspace', space: 'Space',
 };
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
 
 let failures = 0;
 function fail(message) {
@@ -35,36 +32,10 @@ function fail(message) {
   failures += 1;
 }
 
-function findChromium() {
-  if (process.env.KESTRAVO_CHROMIUM) return process.env.KESTRAVO_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const candidate = path.join(dir, 'chromium');
-    if (fs.existsSync(candidate)) return candidate;
-  }
-  return '/usr/bin/chromium';
-}
-
-// A plain static server of the page's folder, as any web host would be.
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root)) { response.writeHead(403); response.end(); return; }
-    fs.readFile(file, (err, data) => {
-      if (err) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
 function readSteps(file) {
   return fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
     .map((l) => { const at = l.indexOf(' '); return at < 0 ? [l, ''] : [l.slice(0, at), l.slice(at + 1)]; });
 }
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function waitForFile(file, seconds) {
   for (let i = 0; i < seconds * 20; ++i) {
@@ -122,16 +93,11 @@ async function play(page, work, downloads, stepsFile, state) {
 }
 
 async function main() {
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kestravo-web-'));
+  const work = workDirectory();
   const downloads = path.join(work, 'downloads');
-  const profile = path.join(work, 'profile');
   fs.mkdirSync(downloads);
-  fs.mkdirSync(profile);
-  const server = await serve(path.resolve(webDir));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: findChromium(), headless: true, args: args });
+  const server = await serve(webDir);
+  const browser = await launch(work);
   try {
     const page = await browser.newPage();
     page.on('pageerror', (e) => fail('page error: ' + e.message));

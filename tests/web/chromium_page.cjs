@@ -1,0 +1,53 @@
+// Serving the built page on 127.0.0.1 and opening it in Debian's Chromium,
+// headless, through puppeteer-core: shared by the page test and the
+// measuring script.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const http = require('http');
+const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+
+function findChromium() {
+  if (process.env.KESTRAVO_CHROMIUM) return process.env.KESTRAVO_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const candidate = path.join(dir, 'chromium');
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  return '/usr/bin/chromium';
+}
+
+// A plain static server of the page's folder, as any web host would be.
+function serve(root) {
+  root = path.resolve(root);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root + path.sep)) { response.writeHead(403); response.end(); return; }
+    fs.readFile(file, (err, data) => {
+      if (err) { response.writeHead(404); response.end(); return; }
+      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Chromium headless with a new empty profile in work/profile.
+async function launch(work) {
+  const profile = path.join(work, 'profile');
+  fs.mkdirSync(profile, { recursive: true });
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, args: args });
+}
+
+function workDirectory() { return fs.mkdtempSync(path.join(os.tmpdir(), 'kestravo-web-')); }
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+module.exports = { serve, launch, workDirectory, sleep };

@@ -1,0 +1,122 @@
+// Measures the web page in headless Chromium (scripts/measure-web runs it):
+// the first presented frame after navigation, key to changed canvas, and
+// the processor time of all of Chromium's processes while the designer
+// idles, beside a blank page.
+//
+//   node measure_page.cjs WEB_DIR [IDLE_SECONDS]
+'use strict';
+
+const fs = require('fs');
+const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
+
+const [webDir, idleArg] = process.argv.slice(2);
+const idleSeconds = Number(idleArg || 10);
+const kTicks = 100;  // clock ticks per second of /proc/PID/stat
+
+// User and system time of a process and all its descendants, in seconds.
+function treeSeconds(pid) {
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      children.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch (e) { /* ended meanwhile */ }
+  }
+  let total = 0;
+  const visit = (p) => {
+    const info = children.get(p);
+    if (info) total += info.ticks;
+    for (const [child, c] of children) if (c.parent === p) visit(child);
+  };
+  visit(pid);
+  return total / kTicks;
+}
+
+async function idleShare(browser, seconds) {
+  const pid = browser.process().pid;
+  const before = treeSeconds(pid);
+  await sleep(seconds * 1000);
+  return (treeSeconds(pid) - before) / seconds * 100;
+}
+
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+async function main() {
+  const work = workDirectory();
+  const server = await serve(webDir);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await launch(work);
+  try {
+    // Blank page first, for comparison.
+    const blank = await browser.newPage();
+    await blank.goto('about:blank');
+    await sleep(2000);
+    const blankIdle = await idleShare(browser, idleSeconds);
+    await blank.close();
+
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1400, height: 1040 });
+    // Every canvas update, with its time.
+    await page.evaluateOnNewDocument(() => {
+      window.canvasUpdates = [];
+      const put = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+        window.canvasUpdates.push(performance.now());
+        return put.apply(this, args);
+      };
+      window.keyTimes = [];
+      window.addEventListener('keydown', (e) => window.keyTimes.push(e.timeStamp), true);
+    });
+    const firstFrames = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.goto(url);
+      await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+      firstFrames.push(await page.evaluate(() => window.kestravoFirstFrame));
+    }
+    await sleep(3000);
+    const splashIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('y');
+    await sleep(1500);
+    const designerIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await sleep(1000);
+    const entryIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    await sleep(1000);
+
+    // Key to changed canvas: Down and Up in the size menu at random gaps.
+    const latencies = [];
+    for (let i = 0; i < 30; ++i) {
+      await sleep(150 + Math.random() * 150);
+      const marks = await page.evaluate(() => ({ updates: window.canvasUpdates.length, keys: window.keyTimes.length }));
+      await page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown');
+      await sleep(100);
+      const result = await page.evaluate((m) => {
+        const key = window.keyTimes[m.keys];
+        const after = window.canvasUpdates.slice(m.updates).find((t) => t >= key);
+        return after === undefined ? null : after - key;
+      }, marks);
+      if (result !== null) latencies.push(result);
+    }
+    const gz = require('zlib').gzipSync(fs.readFileSync(`${webDir}/kestravo.wasm`), { level: 9 }).length;
+    console.log(`first presented frame after navigation: median ${median(firstFrames).toFixed(0)} ms ` +
+      `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
+    console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
+      `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
+    console.log(`idle, all of Chromium's processes, % of one core: splash ${splashIdle.toFixed(2)}, ` +
+      `start screen (RF sketch animating) ${designerIdle.toFixed(2)}, inductance entry ${entryIdle.toFixed(2)}, ` +
+      `blank page ${blankIdle.toFixed(2)}`);
+    console.log(`WebAssembly: ${fs.statSync(`${webDir}/kestravo.wasm`).size} bytes, ${gz} gzipped`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
