@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/button_repeat.h"
 #include "platform/dom_keys.h"
+#include "platform/input_pace.h"
 #include "platform/screen.h"
 #include "platform/tile_tracker.h"
 #include "platform/window_title.h"
@@ -50,16 +52,11 @@ namespace kestravo::platform {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // A picture changed by the animation alone waits this long after the last
-// one: each present costs the browser a frame's painting, and the sketches
-// read as well at this rate. A picture after input is presented at once.
+// one, on top of the frame InputPace allows: each present costs the browser
+// a frame's painting, and the sketches read as well at this rate. A picture
+// after input is presented at once, as InputPace says.
 constexpr double kAnimationSeconds = 1.0 / 20.0;
-// Silent pauses shorter than this are carried on to the program's next wait
-// (the next pause or the next poll), so a sketch's many short pauses cost one
-// wake-up instead of one each; a tone is waited for to within a millisecond.
-constexpr double kCarriedPause = kAnimationSeconds;
-constexpr double kCarriedTone = 0.001;
 constexpr int kTile = Surface::kTileSize;
 // Stands in the key queue where Print Screen was pressed; never a key text.
 const std::string kScreenDumpMark("\0\xFF", 2);
@@ -76,45 +73,45 @@ class BrowserBackend final : public Backend {
 public:
     BrowserBackend() : rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
 
-    // A poll that finds no key waits for the next input, or for a frame's
-    // time and the pauses carried on to it, whichever comes first.
-    std::string pollKey(int waitMs) override {
-        pumpEvents();
-        if (keys_.empty() && waitMs > 0) {
-            const double now = seconds();
-            double wait = std::max(kFrameSeconds, holdUntil_ - now);
-            // While only the animation changes the picture, a pass runs for
-            // each picture shown: no pass is drawn that nobody sees.
-            if (animationDeferred_) wait = std::max(wait, lastPresent_ + kAnimationSeconds - now);
-            waitForInput(wait);
+    std::string pollKey() override {
+        if (inputWaiting()) {
+            pressArrived_ = false;  // the program reads it after this poll, or never
             pumpEvents();
+        } else {
+            pace_.pollFoundNothing();
+            waitForInput(pace_.pollDeadline());
+            pace_.pollWaitEnded(seconds());
         }
         return popKey();
     }
 
     // Sleeps until a key comes; wakes for a frame only while a picture waits
-    // to be presented or the title to go back.
+    // to be presented, and for the title to go back.
     std::string waitKey(const Surface& surface, const PointerImage& pointer) override {
         while (true) {
             pumpEvents();
             if (std::string k = popKey(); !k.empty()) return k;
             present(surface, pointer);
-            PointerImage shown = pointer;
-            shown.visible = pointer.visible && pointerInside_;
-            double wait = tracker_.hasChanges(surface, shown) ? kFrameSeconds : -1;
-            if (titleUntil_ > 0) wait = wait < 0 ? titleUntil_ - seconds() : std::min(wait, titleUntil_ - seconds());
-            waitForInput(wait);
+            pace_.pollFoundNothing();
+            waitForInput(tracker_.hasChanges(surface, shownPointer(pointer)) ? seconds() + InputPace::kFrameSeconds
+                                                                              : kNoDeadline);
         }
     }
 
     MouseReading readMouse() override {
         MouseReading m = mouse_;
-        m.buttons = heldButtons_ | latchedButtons_;
-        latchedButtons_ = 0;
+        m.buttons = buttons_.read(seconds());
+        if (m.buttons & ButtonRepeat::kLeft) takeInput();
         return m;
     }
 
-    MouseReading pointerPosition() override { return mouse_; }
+    MouseReading pointerPosition() override {
+        MouseReading m = mouse_;
+        m.buttons = buttons_.held();
+        return m;
+    }
+
+    void endButtonRepeat() override { buttons_.endRepeat(); }
 
     // A page cannot move the user's pointer; our own pointer moves instead.
     void warpMouse(int x, int y) override {
@@ -122,56 +119,42 @@ public:
         mouse_.y = y;
     }
 
-    // The tiles that differ from what the canvas shows are copied to it: at
-    // once when input came since the last present, else (the animation
-    // alone) at most kAnimationSeconds after it. The browser shows the
-    // canvas at its next frame, so one frame shows at most one present.
+    // The tiles that differ from what the canvas shows are copied to it, as
+    // InputPace paces it, and a picture of the animation alone at most every
+    // kAnimationSeconds. The browser shows the canvas at its next frame.
     void present(const Surface& surface, const PointerImage& pointer) override {
-        PointerImage shown = pointer;
-        shown.visible = pointer.visible && pointerInside_;
+        const PointerImage shown = shownPointer(pointer);
         if (!tracker_.hasChanges(surface, shown)) return;
         const double now = seconds();
-        if (!inputSincePresent_ && now - lastPresent_ < kAnimationSeconds) {
-            animationDeferred_ = true;
-            return;
-        }
-        animationDeferred_ = false;
-        lastPresent_ = now;
-        inputSincePresent_ = false;
+        if (!pace_.presentDue(now, !keys_.empty())) return;
+        if (!inputTaken_ && now - lastPresent_ < kAnimationSeconds) return;
         tracker_.markDrawn(surface);
         tracker_.markPointer(shown);
-        const std::vector<int> tiles = tracker_.takeTilesToSend(surface);
-        if (!tiles.empty()) {
-            const auto& picture = tracker_.shown();
-            for (int t : tiles) {
-                const int x0 = (t % Surface::kTilesAcross) * kTile, y0 = (t / Surface::kTilesAcross) * kTile;
-                for (int y = y0; y < y0 + kTile; ++y)
-                    for (int x = x0; x < x0 + kTile; ++x)
-                        rgba_[y * kScreenWidth + x] = canvasColour(picture[y * kScreenWidth + x]);
-            }
-            kestravo_put_tiles(rgba_.data(), tiles.data(), static_cast<int>(tiles.size()), kTile);
-        }
+        sendTiles(tracker_.takeTilesToSend(surface));
+        pace_.presented(now);
+        lastPresent_ = now;
+        inputTaken_ = false;
         if (!presentedOnce_) kestravo_first_present();
         presentedOnce_ = true;
     }
 
     void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
-        const bool audible = hertz > 0 && hertz < 20000;
-        kestravo_tone(audible ? hertz : 0, std::max(0.0, duration));
-        const double now = seconds();
-        holdUntil_ = std::max(holdUntil_, now) + duration;
-        while (true) {
-            pumpEvents();
-            // Input waiting ends a silent pause at once; a tone is heard whole.
-            if (!audible && inputWaiting()) {
-                holdUntil_ = seconds();
-                break;
-            }
-            const double left = holdUntil_ - seconds();
-            if (left < (audible ? kCarriedTone : kCarriedPause)) break;
-            present(surface, pointer);
-            waitForInput(std::min(left, std::max(kFrameSeconds, lastPresent_ + kAnimationSeconds - seconds())));
+        const bool audible = hertz > 0 && hertz < InputPace::kSilentHertz;
+        if (audible && duration > 0) kestravo_tone(hertz, duration);
+        const InputPace::Hold hold = pace_.holdFor(hertz, duration, seconds());
+        if (hold.until <= seconds()) return;
+        // What a key changed is shown for the length of the tone.
+        if (pace_.presentBeforeTone()) present(surface, pointer);
+        if (hold.endsOnInput) {
+            waitForInput(hold.until);
+        } else {
+            while (seconds() < hold.until) waitForEvents(hold.until);
         }
+    }
+
+    void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override {
+        pumpEvents();
+        present(surface, pointer);
     }
 
     std::tm localTime() override {
@@ -196,15 +179,26 @@ public:
     }
 
 private:
-    // The page's button numbers (0 left, 2 right) as the mouse's bits.
-    static int buttonBit(int button) { return button == 0 ? 1 : button == 2 ? 2 : 0; }
+    static constexpr double kNoDeadline = -1;
 
-    // Until input arrives or the seconds have passed (below 0: until input).
-    static void waitForInput(double secondsToWait) {
-        kestravo_wait(secondsToWait < 0 ? -1.0 : std::max(0.001, secondsToWait) * 1000);
+    PointerImage shownPointer(const PointerImage& pointer) const {
+        PointerImage shown = pointer;
+        shown.visible = pointer.visible && pointerInside_;
+        return shown;
     }
 
-    bool inputWaiting() const { return !keys_.empty() || latchedButtons_ != 0; }
+    // The page's button numbers (0 left, 2 right) as the mouse's bits.
+    static int buttonBit(int button) {
+        return button == 0 ? ButtonRepeat::kLeft : button == 2 ? ButtonRepeat::kRight : 0;
+    }
+
+    // A key not yet taken, or a press since the last poll.
+    bool inputWaiting() const { return !keys_.empty() || pressArrived_; }
+
+    void takeInput() {
+        pace_.inputTaken();
+        inputTaken_ = true;
+    }
 
     void pumpEvents() {
         char event[256];
@@ -215,15 +209,39 @@ private:
         }
     }
 
+    // Sleeps until an event comes in or the deadline (kNoDeadline: until an
+    // event, or the title's time), and handles what came.
+    void waitForEvents(double deadline) {
+        if (titleUntil_ > 0) deadline = deadline < 0 ? titleUntil_ : std::min(deadline, titleUntil_);
+        const double left = deadline < 0 ? -1.0 : deadline - seconds();
+        if (deadline >= 0 && left <= 0) {
+            pumpEvents();
+            return;
+        }
+        kestravo_wait(left < 0 ? -1.0 : std::max(0.001, left) * 1000);
+        pumpEvents();
+    }
+
+    // Waits until a key or a button press comes in or the deadline.
+    void waitForInput(double deadline) {
+        do waitForEvents(deadline);
+        while (!inputWaiting() && (deadline < 0 || seconds() < deadline));
+        if (inputWaiting()) pace_.pausesEnded();
+    }
+
+    void queueKey(std::string key) {
+        keys_.push_back(std::move(key));
+        pace_.inputArrived();
+    }
+
     void handle(const std::string& e) {
-        inputSincePresent_ = true;
         switch (e[0]) {
             case 'K': {
                 const auto tab1 = e.find('\t'), tab2 = e.find('\t', tab1 + 1);
                 if (tab1 == std::string::npos || tab2 == std::string::npos) return;
                 std::string key = keyTextForDomKey(e.substr(1, tab1 - 1), e.substr(tab1 + 1, tab2 - tab1 - 1),
                                                    std::atoi(e.c_str() + tab2 + 1));
-                if (!key.empty()) keys_.push_back(std::move(key));
+                if (!key.empty()) queueKey(std::move(key));
                 break;
             }
             case 'P':
@@ -236,18 +254,18 @@ private:
                 mouse_.x = x;
                 mouse_.y = y;
                 pointerInside_ = true;
-                if (e[0] == 'D') {
-                    heldButtons_ |= buttonBit(button);
-                    latchedButtons_ |= buttonBit(button);  // a quick click is seen by at least one read
+                if (e[0] == 'D' && buttonBit(button)) {
+                    buttons_.press(buttonBit(button), seconds());
+                    pressArrived_ = true;
+                    pace_.inputArrived();
                 }
                 break;
             }
             case 'U':  // anywhere on the page: the button may come up outside the canvas
-                heldButtons_ &= ~buttonBit(std::atoi(e.c_str() + 1));
+                if (const int bit = buttonBit(std::atoi(e.c_str() + 1))) buttons_.release(bit);
                 break;
             case 'L':
                 pointerInside_ = false;
-                heldButtons_ = 0;
                 break;
             default:
                 break;
@@ -262,7 +280,19 @@ private:
         if (keys_.empty()) return "";
         std::string k = std::move(keys_.front());
         keys_.pop_front();
+        takeInput();
         return k;
+    }
+
+    void sendTiles(const std::vector<int>& tiles) {
+        if (tiles.empty()) return;
+        const auto& picture = tracker_.shown();
+        for (int t : tiles) {
+            const int x0 = (t % Surface::kTilesAcross) * kTile, y0 = (t / Surface::kTilesAcross) * kTile;
+            for (int y = y0; y < y0 + kTile; ++y)
+                for (int x = x0; x < x0 + kTile; ++x) rgba_[y * kScreenWidth + x] = canvasColour(picture[y * kScreenWidth + x]);
+        }
+        kestravo_put_tiles(rgba_.data(), tiles.data(), static_cast<int>(tiles.size()), kTile);
     }
 
     // The surface without the pointer, as a PNG the page downloads.
@@ -274,15 +304,15 @@ private:
     }
 
     TileTracker tracker_;
+    InputPace pace_;
+    ButtonRepeat buttons_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
     std::deque<std::string> keys_;
     MouseReading mouse_;
     bool pointerInside_ = false;
-    int heldButtons_ = 0, latchedButtons_ = 0;
-    double holdUntil_ = 0.0;
+    bool pressArrived_ = false;
+    bool inputTaken_ = true;  // the program read input since the last present
     double lastPresent_ = -1.0;
-    bool inputSincePresent_ = true;  // the next present goes to the canvas at once
-    bool animationDeferred_ = false;  // the last pass's picture waits for its time
     double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
     bool presentedOnce_ = false;
 };
