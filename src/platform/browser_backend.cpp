@@ -17,6 +17,7 @@
 #include "platform/button_repeat.h"
 #include "platform/dom_keys.h"
 #include "platform/input_pace.h"
+#include "platform/page_description_json.h"
 #include "platform/screen.h"
 #include "platform/tile_tracker.h"
 #include "platform/window_title.h"
@@ -41,9 +42,7 @@ EM_JS(void, kestravo_put_tiles, (const std::uint32_t* rgba, const int* tiles, in
 EM_JS(void, kestravo_tone, (double hertz, double seconds), { Module.kestravoDevice.tone(hertz, seconds); });
 EM_JS(void, kestravo_set_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, kestravo_download_screen, (const std::uint32_t* rgba), { Module.kestravoDevice.downloadScreen(rgba); });
-EM_JS(void, kestravo_download_print_job, (const char* bytes, int length), {
-    Module.kestravoDevice.downloadPrintJob(bytes, length);
-});
+EM_JS(void, kestravo_download_document, (const char* json), { Module.kestravoDevice.downloadDocument(json); });
 EM_JS(void, kestravo_program_ended, (int status), { Module.kestravoDevice.programEnded(status); });
 EM_ASYNC_JS(void, kestravo_wait_for_restart, (), { await Module.kestravoDevice.waitForRestart(); });
 EM_JS(void, kestravo_first_present, (), { Module.kestravoDevice.firstPresent(); });
@@ -173,8 +172,12 @@ public:
     void hideWindow() override {}
     void showWindow() override { keys_.clear(); }
 
-    bool capturePrintJob(const std::string& bytes) override {
-        kestravo_download_print_job(bytes.data(), static_cast<int>(bytes.size()));
+    // Jobs go the desktop's way, laid out as pages, to capturePrintDocument.
+    bool capturePrintJob(const std::string&) override { return false; }
+
+    // The page makes the PDF document and downloads it.
+    bool capturePrintDocument(const PrintDocument& document) override {
+        kestravo_download_document(pageDescriptionJson(document).c_str());
         return true;
     }
 
@@ -295,12 +298,14 @@ private:
         kestravo_put_tiles(rgba_.data(), tiles.data(), static_cast<int>(tiles.size()), kTile);
     }
 
-    // The surface without the pointer, as a PNG the page downloads.
+    // The surface without the pointer, as a PNG the page downloads; the
+    // drafting drawing also goes to the printer, as on the desktop.
     void saveScreenDump() {
         const Surface& s = surface();
         std::vector<std::uint32_t> picture(kScreenWidth * kScreenHeight);
         for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = canvasColour(s.pixels[i]);
         kestravo_download_screen(picture.data());
+        if (!printScreen("screen saved")) showOutcome("screen saved");
     }
 
     TileTracker tracker_;

@@ -162,10 +162,16 @@ Module['kestravoDevice'] = (function () {
       const name = numbered('kestravo-screen-', ++screenDumps, '.png');
       canvas.toBlob((blob) => download(blob, name), 'image/png');
     },
-    downloadPrintJob: function (bytes, length) {
-      const job = HEAPU8.slice(bytes, bytes + length);
-      const name = numbered('kestravo-print-', ++printJobs, '.prn');
-      download(new Blob([job], { type: 'application/octet-stream' }), name);
+    // A page description (JSON, its images' pixels still in the program's
+    // memory) as a downloaded PDF document.
+    downloadDocument: function (jsonPointer) {
+      const doc = JSON.parse(UTF8ToString(jsonPointer));
+      for (const page of doc.pages)
+        for (const image of page.images) image.pixels = HEAPU32.slice(image.pixels >> 2, (image.pixels >> 2) + image.count);
+      const name = numbered('kestravo-print-', ++printJobs, '.pdf');
+      Module['kestravoPdf'].render(doc).then(
+        (bytes) => download(new Blob([bytes], { type: 'application/pdf' }), name),
+        (err) => console.error('kestravo: ' + name + ' could not be made: ' + err));
     },
     programEnded: function (status) {
       ended = true;
@@ -184,4 +190,7 @@ Module['kestravoDevice'] = (function () {
     restart: function () { if (ended) finishEnd(); },
   };
 })();
-if (Module['canvas']) Module['kestravoDevice'].listen();
+if (Module['canvas']) {
+  Module['kestravoDevice'].listen();
+  Module['kestravoPdf'].loadFont().catch(() => {});
+}

@@ -32,6 +32,15 @@ function fail(message) {
   failures += 1;
 }
 
+function pdfText(file) {
+  return execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }).replace(/[ \t]+$/gm, '');
+}
+
+function pdfInfo(file, field) {
+  const line = execFileSync('pdfinfo', [file], { encoding: 'utf8' }).split('\n').find((l) => l.startsWith(field + ':'));
+  return line ? line.slice(field.length + 1).trim() : '';
+}
+
 function readSteps(file) {
   return fs.readFileSync(file, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l && !l.startsWith('#'))
     .map((l) => { const at = l.indexOf(' '); return at < 0 ? [l, ''] : [l.slice(0, at), l.slice(at + 1)]; });
@@ -103,6 +112,7 @@ async function main() {
     page.on('pageerror', (e) => fail('page error: ' + e.message));
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    // Chromium's language here is American English: the page prints on Letter.
     await page.setViewport({ width: 1400, height: 1040 });
     const requests = [];
     page.on('request', (r) => requests.push(r.url()));
@@ -116,16 +126,33 @@ async function main() {
     await sleep(300);
     await play(page, work, downloads, path.join(stepsDir, 'designer.steps'), state);
 
-    // F9's data sheet, byte for byte the desktop's print job.
-    const job = path.join(downloads, 'kestravo-print-001.prn');
-    if (!(await waitForFile(job, 10))) {
-      fail('F9 downloaded no kestravo-print-001.prn');
+    // F9's data sheet: the same text, line for line, as the desktop's PDF of
+    // the same job on the same paper.
+    const sheet = path.join(downloads, 'kestravo-print-001.pdf');
+    if (!(await waitForFile(sheet, 10))) {
+      fail('F9 downloaded no kestravo-print-001.pdf');
     } else {
       const jobs = path.join(work, 'desktop-jobs');
       fs.mkdirSync(jobs);
       execFileSync(e2eTool, ['jobs', path.join(stepsDir, 'designer.steps'), jobs]);
-      if (!fs.readFileSync(job).equals(fs.readFileSync(path.join(jobs, 'job-1.prn')))) fail('the data sheet differs from the desktop\'s');
-      else console.log('ok F9 data sheet');
+      const desktopPdf = path.join(work, 'desktop-sheet.pdf');
+      execFileSync(e2eTool, ['pdf', path.join(jobs, 'job-1.prn'), desktopPdf], { env: { ...process.env, KESTRAVO_PAPER: 'letter' } });
+      const pageText = pdfText(sheet), desktopText = pdfText(desktopPdf);
+      if (pageText !== desktopText || !pageText.includes('T50 - 2'))
+        fail(`the data sheet's text differs from the desktop's:\n${pageText}\n---\n${desktopText}`);
+      else console.log('ok F9 data sheet as PDF, the text of the desktop\'s');
+      if (pdfInfo(sheet, 'Page size') !== pdfInfo(desktopPdf, 'Page size')) fail('the sheet\'s paper differs from the desktop\'s');
+    }
+    // Print Screen on the drawing also printed it: one landscape page.
+    const drawing = path.join(downloads, 'kestravo-print-002.pdf');
+    if (!(await waitForFile(drawing, 10))) {
+      fail('Print Screen on the drawing downloaded no kestravo-print-002.pdf');
+    } else {
+      const text = pdfText(drawing);
+      const size = (pdfInfo(drawing, 'Page size').match(/[0-9.]+/g) || []).map(Number);
+      if (!text.includes('INDUCTANCE') || !text.includes('T50-2') || !(size[0] > size[1]) || pdfInfo(drawing, 'Pages') !== '1')
+        fail(`the printed drawing is not one landscape page with its texts: ${pdfInfo(drawing, 'Page size')}\n${text}`);
+      else console.log('ok Print Screen on the drawing printed one landscape page');
     }
 
     // The last Esc ended the designer and with it the splash.
