@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace kestravo::platform {
@@ -64,23 +65,55 @@ Radii radiiFor(float r, float aspect) {
     return {r, static_cast<double>(r) * aspect};
 }
 
-// Walks the arc in steps short enough that consecutive points are at most a
-// pixel apart, joining them with lines so the run stays 8-connected.
-void traceArc(Surface& s, int cx, int cy, Radii rad, int colour, double start, double sweep) {
-    const double rmax = std::max({rad.rx, rad.ry, 1.0});
-    const int steps = std::max(8, static_cast<int>(std::ceil(sweep * rmax * 2.0)));
-    int px = 0, py = 0;
-    for (int i = 0; i <= steps; ++i) {
-        const double a = start + sweep * i / steps;
-        const int x = cx + static_cast<int>(std::lround(rad.rx * std::cos(a)));
-        const int y = cy - static_cast<int>(std::lround(rad.ry * std::sin(a)));
-        if (i == 0)
-            s.put(x, y, colour);
-        else if (x != px || y != py)
-            drawLine(s, px, py, x, y, colour);
-        px = x;
-        py = y;
+struct ArcKey {
+    int cx, cy;
+    Radii rad;
+    double start, sweep;
+    bool operator==(const ArcKey& o) const {
+        return cx == o.cx && cy == o.cy && rad.rx == o.rad.rx && rad.ry == o.rad.ry && start == o.start &&
+               sweep == o.sweep;
     }
+};
+
+struct ArcTrace {
+    ArcKey key;
+    std::vector<std::pair<int, int>> points;  // consecutive points differ
+};
+
+// Walks the arc in steps short enough that consecutive points are at most a
+// pixel apart; the caller joins them with lines so the run stays 8-connected.
+std::vector<std::pair<int, int>> arcPoints(const ArcKey& k) {
+    const double rmax = std::max({k.rad.rx, k.rad.ry, 1.0});
+    const int steps = std::max(8, static_cast<int>(std::ceil(k.sweep * rmax * 2.0)));
+    std::vector<std::pair<int, int>> points;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = k.start + k.sweep * i / steps;
+        const int x = k.cx + static_cast<int>(std::lround(k.rad.rx * std::cos(a)));
+        const int y = k.cy - static_cast<int>(std::lround(k.rad.ry * std::sin(a)));
+        if (points.empty() || points.back() != std::pair{x, y}) points.emplace_back(x, y);
+    }
+    return points;
+}
+
+// The points of recently drawn arcs. Animations redraw the same arcs many
+// times a second (the splash's emblem 45 times), and a sine and a cosine
+// every half pixel cost more than the drawing itself; a replay draws the
+// very same pixels.
+const std::vector<std::pair<int, int>>& tracedPoints(const ArcKey& key) {
+    constexpr std::size_t kKept = 128;
+    static std::vector<ArcTrace> traces;
+    for (const ArcTrace& t : traces)
+        if (t.key == key) return t.points;
+    if (traces.size() >= kKept) traces.clear();
+    traces.push_back({key, arcPoints(key)});
+    return traces.back().points;
+}
+
+void traceArc(Surface& s, int cx, int cy, Radii rad, int colour, double start, double sweep) {
+    const auto& points = tracedPoints({cx, cy, rad, start, sweep});
+    s.put(points.front().first, points.front().second, colour);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        drawLine(s, points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, colour);
 }
 
 }  // namespace
