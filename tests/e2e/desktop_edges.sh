@@ -9,39 +9,11 @@
 set -u
 bin_dir=$1 tool=$2
 shift 2
-for need in Xvfb xdotool xprop; do
-  command -v "$need" >/dev/null || { echo "desktop tests need $need"; exit 1; }
-done
+. "$(dirname "$0")/session.sh"
+open_session desktop Xvfb xdotool xprop
+start_xvfb
 
-work=$(mktemp -d /tmp/kestravo-desktop.XXXXXX)
-xvfb_pid="" app_pid="" wm_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display_number"
-export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-unset KESTRAVO_SCALE KESTRAVO_PRINTER SDL_VIDEODRIVER
-
-passed=0 failed=0 case_failed=0
-fail() { echo "FAIL $case_name: $*"; case_failed=1; }
-
-# start_app DIR PROGRAM [VAR=VALUE...]: runs the program in DIR, sets app_pid.
-start_app() {
-  local dir=$1 program=$2
-  shift 2
-  mkdir -p "$dir"
-  ( cd "$dir" && exec env "$@" "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
-  app_pid=$!
-}
+passed=0 failed=0
 
 find_window() {  # prints the id of the visible window named exactly NAME (waits up to 30 s: a loaded machine)
   local name=${1:-Kestravo} id="" tries=0
@@ -51,25 +23,6 @@ find_window() {  # prints the id of the visible window named exactly NAME (waits
     tries=$((tries + 1))
   done
   echo "$id"
-}
-
-wait_exit() {  # waits up to $1 seconds (default 20) for the program; sets exit_status
-  local limit=$(( ${1:-20} * 20 )) tries=0
-  exit_status=""
-  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt $limit ]; do sleep 0.05; tries=$((tries + 1)); done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    exit_status=timeout
-    kill "$app_pid"
-  fi
-  wait "$app_pid" 2>/dev/null
-  local rc=$?
-  [ "$exit_status" = timeout ] || exit_status=$rc
-  app_pid=""
-}
-
-expect_exit() {  # expect_exit STATUS [SECONDS]
-  wait_exit "${2:-20}"
-  [ "$exit_status" = "$1" ] || fail "exit status $exit_status (wanted $1)"
 }
 
 # title_property WINDOW PROPERTY: the property's value as xprop shows it,

@@ -9,39 +9,12 @@
 set -u
 bin_dir=$1 tool=$2
 shift 2
-for need in Xvfb xdotool xprop; do
-  command -v "$need" >/dev/null || { echo "fault tests need $need"; exit 1; }
-done
+. "$(dirname "$0")/session.sh"
+open_session faults Xvfb xdotool xprop
+start_xvfb
+export KESTRAVO_SCALE=1
 
-work=$(mktemp -d /tmp/kestravo-faults.XXXXXX)
-xvfb_pid="" app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3<> <(:)
-# -noreset: a killed last client must not make the server reset under the next one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display_number"
-export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 KESTRAVO_SCALE=1
-unset KESTRAVO_PRINTER SDL_VIDEODRIVER
-
-passed=0 failed=0 case_failed=0
-fail() { echo "FAIL $case_name: $*"; case_failed=1; }
-
-# start_app DIR PROGRAM [VAR=VALUE...]: runs the program in DIR, sets app_pid.
-start_app() {
-  local dir=$1 program=$2
-  shift 2
-  mkdir -p "$dir"
-  ( cd "$dir" && exec env "$@" "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
-  app_pid=$!
-}
+passed=0 failed=0
 
 find_window() {  # find_window [EXCEPT]: the id of a visible Kestravo window
   local except=${1:-none} id="" tries=0
@@ -51,27 +24,6 @@ find_window() {  # find_window [EXCEPT]: the id of a visible Kestravo window
     tries=$((tries + 1))
   done
   echo "$id"
-}
-
-# wait_exit SECONDS: waits for the program; sets exit_status ("timeout" when
-# it is still running, then ends it with SIGKILL).
-wait_exit() {
-  local limit=$(( $1 * 20 )) tries=0
-  exit_status=""
-  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt $limit ]; do sleep 0.05; tries=$((tries + 1)); done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    exit_status=timeout
-    kill -KILL "$app_pid"
-  fi
-  wait "$app_pid" 2>/dev/null
-  local rc=$?
-  [ "$exit_status" = timeout ] || exit_status=$rc
-  app_pid=""
-}
-
-expect_exit() {  # expect_exit STATUS SECONDS
-  wait_exit "$2"
-  [ "$exit_status" = "$1" ] || fail "exit status $exit_status (wanted $1)"
 }
 
 title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }

@@ -8,41 +8,20 @@
 # Exits 77 when the case cannot run on this machine (it says why).
 set -u
 bin_dir=$1 tool=$2 case_name=$3
-for need in Xvfb xdotool xprop pdftotext pdfinfo pdftoppm; do
-  command -v "$need" >/dev/null || { echo "printing tests need $need"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/kestravo-printing.XXXXXX)
-xvfb_pid="" app_pid="" cupsd_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${KEEP_E2E:-}" ] && echo "kept $work" || rm -rf "$work"
-}
-trap cleanup EXIT
-
-case_failed=0
-fail() { echo "FAIL $case_name: $*"; case_failed=1; }
+. "$(dirname "$0")/session.sh"
+open_session printing Xvfb xdotool xprop pdftotext pdfinfo pdftoppm
 skip() { echo "SKIPPED $case_name: $*"; exit 77; }
 
 start_display() {
-  exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$display_number"
-  export SDL_AUDIODRIVER=dummy KESTRAVO_SCALE=1 ASAN_OPTIONS=detect_leaks=0
-  unset KESTRAVO_PRINTER KESTRAVO_PAPER
+  start_xvfb
+  export KESTRAVO_SCALE=1
 }
 
-# start_app DIR [VAR=VALUE...]: runs the designer in DIR, sets app_pid and wid.
-start_app() {
+# start_designer DIR [VAR=VALUE...]: runs the designer in DIR, sets app_pid and wid.
+start_designer() {
   local dir=$1 tries=0
   shift
-  mkdir -p "$dir"
-  ( cd "$dir" && exec env "$@" "$bin_dir/kestravo" ) >"$dir/stdout" 2>"$dir/stderr" &
-  app_pid=$!
+  start_app "$dir" kestravo "$@"
   wid=""
   while [ -z "$wid" ] && [ $tries -lt 200 ]; do
     wid=$(xdotool search --onlyvisible --name '^Kestravo$' 2>/dev/null | tail -n 1)
@@ -54,13 +33,8 @@ start_app() {
 }
 
 end_app() {
-  local tries=0
   xdotool key Escape
-  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt 200 ]; do sleep 0.05; tries=$((tries + 1)); done
-  kill -0 "$app_pid" 2>/dev/null && { fail "the program did not end"; kill "$app_pid"; }
-  wait "$app_pid"; local rc=$?
-  app_pid=""
-  [ "$rc" = 0 ] || fail "exit status $rc"
+  expect_exit 0 10
 }
 
 # await_file PATH SECONDS: waits until the file exists and has stopped growing.
@@ -117,7 +91,7 @@ case_sheets() {
   write_session_steps "$steps"
   mkdir -p "$dir/expected"
   "$tool" jobs "$steps" "$dir/expected" || { fail "could not replay the session"; return; }
-  start_app "$dir" || return
+  start_designer "$dir" || return
   send_steps "$steps"
   await_file "$dir/kestravo-print-004.pdf" 10
   await_title "Kestravo — fax form printed to kestravo-print-004.pdf" 5
@@ -207,7 +181,7 @@ case_cups() {
   out=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
   local dir=$work/cups-run
   start_display
-  start_app "$dir" "KESTRAVO_PRINTER=|lp -d $queue -t $title" "CUPS_SERVER=$CUPS_SERVER" || return
+  start_designer "$dir" "KESTRAVO_PRINTER=|lp -d $queue -t $title" "CUPS_SERVER=$CUPS_SERVER" || return
   xdotool key F9
   await_title "Kestravo — data sheet printed to |lp -d $queue -t $title" 10
   end_app

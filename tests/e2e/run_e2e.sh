@@ -6,30 +6,12 @@
 # run_e2e.sh BIN_DIR E2E_TOOL CASES_DIR
 set -u
 bin_dir=$1 tool=$2 cases_dir=$3
-for need in Xvfb xdotool; do
-  command -v "$need" >/dev/null || { echo "real-window tests need $need"; exit 1; }
-done
-
-work=$(mktemp -d /tmp/kestravo-e2e.XXXXXX)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and tells us its number.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display_number"
-export SDL_AUDIODRIVER=dummy KESTRAVO_SCALE=1
+. "$(dirname "$0")/session.sh"
+open_session e2e Xvfb xdotool
+start_xvfb
+export KESTRAVO_SCALE=1
 
 passed=0 failed=0
-fail() { echo "FAIL $case_name: $*"; case_failed=1; }
 
 find_window() {  # prints the id of the visible Kestravo window
   local id="" tries=0
@@ -39,19 +21,6 @@ find_window() {  # prints the id of the visible Kestravo window
     tries=$((tries + 1))
   done
   echo "$id"
-}
-
-wait_exit() {  # waits up to 20 s for the program; sets exit_status
-  local tries=0
-  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt 400 ]; do sleep 0.05; tries=$((tries + 1)); done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    exit_status=timeout
-    kill "$app_pid"
-  fi
-  wait "$app_pid" 2>/dev/null
-  local rc=$?
-  [ "${exit_status:-}" = timeout ] || exit_status=$rc
-  app_pid=""
 }
 
 take_dump() {  # presses Print Screen and waits for the next dump file

@@ -1,0 +1,75 @@
+# Sourced by the real-window test scripts: the tools they need, a work
+# folder (kept with KEEP_E2E=1), a private Xvfb display, and the bookkeeping
+# of the program under test. A script sets app_pid, and wm_pid or cupsd_pid
+# when it starts a window manager or a spooler; whatever is still running at
+# the end is stopped.
+
+# open_session NAME TOOL...: fails when a tool is missing; makes $work.
+open_session() {
+  local name=$1 need
+  shift
+  for need in "$@"; do
+    command -v "$need" >/dev/null || { echo "$name tests need $need"; exit 1; }
+  done
+  work=$(mktemp -d "/tmp/kestravo-$name.XXXXXX")
+  xvfb_pid="" app_pid="" wm_pid="" cupsd_pid=""
+  case_failed=0
+  trap close_session EXIT
+}
+
+close_session() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
+}
+
+# start_xvfb: a display of its own (Xvfb picks a free number and tells it),
+# without reset, so a program started just after the last client ended
+# never meets a server in the middle of its reset.
+start_xvfb() {
+  local display_number
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  read -r -t 20 display_number <&3 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$display_number"
+  # SDL and X keep some memory to the end of the process; leaks are looked
+  # for in the unit tests.
+  export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+  unset KESTRAVO_SCALE KESTRAVO_PRINTER KESTRAVO_PAPER SDL_VIDEODRIVER
+}
+
+fail() { echo "FAIL $case_name: $*"; case_failed=1; }
+
+# start_app DIR PROGRAM [VAR=VALUE...]: runs the program in DIR with its
+# output in DIR/stdout and DIR/stderr; sets app_pid.
+start_app() {
+  local dir=$1 program=$2
+  shift 2
+  mkdir -p "$dir"
+  ( cd "$dir" && exec env "$@" "$bin_dir/$program" ) >"$dir/stdout" 2>"$dir/stderr" &
+  app_pid=$!
+}
+
+# wait_exit [SECONDS]: waits (20 s unless told) for the program and sets
+# exit_status; "timeout" when it was still running, then it is killed.
+wait_exit() {
+  local limit=$(( ${1:-20} * 20 )) tries=0 rc
+  exit_status=""
+  while kill -0 "$app_pid" 2>/dev/null && [ $tries -lt $limit ]; do sleep 0.05; tries=$((tries + 1)); done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    exit_status=timeout
+    kill -KILL "$app_pid"
+  fi
+  wait "$app_pid" 2>/dev/null
+  rc=$?
+  [ "$exit_status" = timeout ] || exit_status=$rc
+  app_pid=""
+}
+
+expect_exit() {  # expect_exit STATUS [SECONDS]
+  wait_exit "${2:-20}"
+  [ "$exit_status" = "$1" ] || fail "exit status $exit_status (wanted $1)"
+}
