@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/calculations.h"
+#include "model/core_catalogue.h"
 #include "model/design_record.h"
+#include "model/mix_catalogue.h"
+#include "model/wire_gauges.h"
 #include "platform/memory_backend.h"
 #include "platform/screen.h"
 
@@ -17,6 +21,17 @@ protected:
         platform::setGraphicsMode(30);
         design() = DesignRecord{};
         resetDesign(design());
+    }
+
+    // T50 in mix 2 with 24 AWG for 1000 nH, as the menus leave the record.
+    static void chooseT50Design() {
+        DesignRecord& d = design();
+        selectCataloguePosition(d, 14);
+        selectMix(d, 2);
+        selectWire(d, 8);
+        d.inductance = 1000;
+        computeResults(d);
+        setDimensionTolerance(d);
     }
 
     platform::MemoryBackend* mem = nullptr;

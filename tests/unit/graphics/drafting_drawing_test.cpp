@@ -26,17 +26,6 @@ const std::string kEsc = pf::plainKey(pf::kEsc);
 
 class DraftingDrawing : public testing::ScreenTest {
 protected:
-    // T50 in mix 2 with 24 AWG for 1000 nH, as the menus leave the record.
-    void chooseT50() {
-        DesignRecord& d = design();
-        selectCataloguePosition(d, 14);
-        selectMix(d, 2);
-        selectWire(d, 8);
-        d.inductance = 1000;
-        computeResults(d);
-        setDimensionTolerance(d);
-    }
-
     // Shows the drawing and leaves it on the screen (the script runs out
     // while it waits).
     bool run() {
@@ -115,13 +104,13 @@ void expectWhiteTexts(bool withTexts = true) {
 }
 
 TEST_F(DraftingDrawing, EveryTextAndFigureStandsInWhiteAtItsPlace) {
-    chooseT50();
+    chooseT50Design();
     EXPECT_FALSE(showAndKeep());
     expectWhiteTexts();
 }
 
 TEST_F(DraftingDrawing, TextsStayWhiteWithTheCustomMix) {
-    chooseT50();
+    chooseT50Design();
     design().customPerm = 10;
     selectMix(design(), kCustomMixPosition);
     computeResults(design());
@@ -143,7 +132,7 @@ TEST_F(DraftingDrawing, StartDesignShowsTheInductanceInFreeFormat) {
 }
 
 TEST_F(DraftingDrawing, ShowsThePartNameBelowThePictureInDrawingColours) {
-    chooseT50();
+    chooseT50Design();
     EXPECT_FALSE(showAndKeep());
     EXPECT_EQ(pf::cellText(22, 48, 13), "T50-2  toroid");
     EXPECT_EQ(pf::cellColour(22, 48), 15);
@@ -154,7 +143,7 @@ TEST_F(DraftingDrawing, ShowsThePartNameBelowThePictureInDrawingColours) {
 }
 
 TEST_F(DraftingDrawing, SheetLinesAreWhite) {
-    chooseT50();
+    chooseT50Design();
     EXPECT_FALSE(showAndKeep());
     const pf::Surface& s = pf::surface();
     struct Segment {
@@ -180,7 +169,7 @@ TEST_F(DraftingDrawing, SheetLinesAreWhite) {
 }
 
 TEST_F(DraftingDrawing, InstructionsAndTheEscFrameAreYellow) {
-    chooseT50();
+    chooseT50Design();
     EXPECT_FALSE(showAndKeep());
     const Text lines[] = {
         {3, 15, "YOU MUST LOAD GRAPHICS.COM PRIOR TO RUNNING KESTRAVO"},
@@ -225,7 +214,7 @@ TEST_F(DraftingDrawing, EscOrALeftClickInsideTheFrameCloses) {
 }
 
 TEST_F(DraftingDrawing, OtherKeysLeaveTheDrawingOnTheScreen) {
-    chooseT50();
+    chooseT50Design();
     mem->keys({pf::extendedKey(pf::kF10), "\r", "x", pf::extendedKey(pf::kEsc), pf::extendedKey(pf::kF9)});
     EXPECT_FALSE(run());
     expectWhiteTexts();
@@ -233,7 +222,7 @@ TEST_F(DraftingDrawing, OtherKeysLeaveTheDrawingOnTheScreen) {
 }
 
 TEST_F(DraftingDrawing, ClosingClearsTheScreenAndLeavesDrawingMode) {
-    chooseT50();
+    chooseT50Design();
     mem->key("x").key(kEsc);
     ASSERT_TRUE(run());
     EXPECT_TRUE(design().drawingMode);

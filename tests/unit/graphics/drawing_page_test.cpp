@@ -35,13 +35,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         setenv("KESTRAVO_PAPER", "letter", 1);
-        DesignRecord& d = design();
-        selectCataloguePosition(d, 14);
-        selectMix(d, 2);
-        selectWire(d, 8);
-        d.inductance = 1000;
-        computeResults(d);
-        setDimensionTolerance(d);
+        chooseT50Design();
     }
     void TearDown() override {
         unsetenv("KESTRAVO_PAPER");

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "unit/test_files.h"
 #include "model/design_record.h"
 #include "platform/code_page_437.h"
 #include "platform/job_delivery.h"
@@ -106,12 +107,7 @@ bool holdsNotANumber(const std::string& text, const std::string& typed = "") {
     return false;
 }
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using kestravo::testing::readFile;
 
 // Every value the calculations and entries derive, by name.
 std::vector<std::pair<const char*, float>> derivedValues(const kestravo::DesignRecord& r) {

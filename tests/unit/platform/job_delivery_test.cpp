@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "unit/test_files.h"
 #include "platform/job_delivery.h"
 #include "platform/png_image.h"
 
@@ -22,14 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using kestravo::testing::readFile;
+using kestravo::testing::writeFile;
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

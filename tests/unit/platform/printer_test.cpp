@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "unit/test_files.h"
 #include "platform/memory_backend.h"
 #include "platform/printer_destination.h"
 #include "platform/screen.h"
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using kestravo::testing::readFile;
 
 class Printer : public ::testing::Test {
 protected:
