@@ -103,20 +103,10 @@ Module['kestravoDevice'] = (function () {
         const finish = () => { if (!done) { done = true; if (wake === finish) wake = null; resolve(); } };
         wake = finish;
         // Timers, not animation frames: waiting on frames would keep the
-        // browser making frames while nothing changes.
-        if (ms < 0) {
-          // only input ends this wait
-        } else if (ms < 4) {
-          // Nested timers are stretched to 4 ms; a message comes back sooner.
-          const channel = new MessageChannel();
-          const until = performance.now() + ms;
-          channel.port1.onmessage = () => {
-            if (performance.now() >= until) finish(); else channel.port2.postMessage(0);
-          };
-          channel.port2.postMessage(0);
-        } else {
-          setTimeout(finish, ms);
-        }
+        // browser making frames while nothing changes. A short wait may be
+        // stretched to 4 ms by the browser's timer nesting; the program's
+        // pauses are owed and paid at the next wait, so nothing is lost.
+        if (ms >= 0) setTimeout(finish, ms);
       });
     },
     // One copy to the canvas per present: the rectangle around the tiles.
