@@ -17,6 +17,7 @@
 #include "platform/button_repeat.h"
 #include "platform/dom_keys.h"
 #include "platform/input_pace.h"
+#include "platform/paced_backend.h"
 #include "platform/page_description_json.h"
 #include "platform/screen.h"
 #include "platform/tile_tracker.h"
@@ -68,21 +69,9 @@ std::uint32_t canvasColour(int index) {
     return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
-class BrowserBackend final : public Backend {
+class BrowserBackend final : public PacedBackend {
 public:
     BrowserBackend() : rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
-
-    std::string pollKey() override {
-        if (inputWaiting()) {
-            pressArrived_ = false;  // the program reads it after this poll, or never
-            pumpEvents();
-        } else {
-            pace_.pollFoundNothing();
-            waitForInput(pace_.pollDeadline());
-            pace_.pollWaitEnded(seconds());
-        }
-        return popKey();
-    }
 
     // Sleeps until a key comes; wakes for a frame only while a picture waits
     // to be presented, and for the title to go back.
@@ -137,32 +126,6 @@ public:
         presentedOnce_ = true;
     }
 
-    void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
-        const bool audible = hertz > 0 && hertz < InputPace::kSilentHertz;
-        if (audible && duration > 0) kestravo_tone(hertz, duration);
-        const InputPace::Hold hold = pace_.holdFor(hertz, duration, seconds());
-        if (hold.until <= seconds()) return;
-        // What a key changed is shown for the length of the tone.
-        if (pace_.presentBeforeTone()) present(surface, pointer);
-        if (hold.endsOnInput) {
-            waitForInput(hold.until);
-        } else {
-            while (seconds() < hold.until) waitForEvents(hold.until);
-        }
-    }
-
-    void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override {
-        pumpEvents();
-        present(surface, pointer);
-    }
-
-    std::tm localTime() override {
-        const std::time_t t = std::time(nullptr);
-        std::tm out{};
-        localtime_r(&t, &out);
-        return out;
-    }
-
     void setTitle(const std::string& title, double secondsShown) override {
         kestravo_set_title(title.c_str());
         titleUntil_ = secondsShown > 0 ? seconds() + secondsShown : 0;
@@ -195,15 +158,18 @@ private:
         return button == 0 ? ButtonRepeat::kLeft : button == 2 ? ButtonRepeat::kRight : 0;
     }
 
-    // A key not yet taken, or a press since the last poll.
-    bool inputWaiting() const { return !keys_.empty() || pressArrived_; }
+    double now() const override { return seconds(); }
+
+    bool inputWaiting() const override { return !keys_.empty() || pressArrived_; }
+
+    void soundSquareWave(double hertz, double duration) override { kestravo_tone(hertz, duration); }
 
     void takeInput() {
         pace_.inputTaken();
         inputTaken_ = true;
     }
 
-    void pumpEvents() {
+    void pumpEvents() override {
         char event[256];
         while (kestravo_next_event(event, sizeof event)) handle(event);
         if (titleUntil_ > 0 && seconds() >= titleUntil_) {
@@ -214,7 +180,7 @@ private:
 
     // Sleeps until an event comes in or the deadline (kNoDeadline: until an
     // event, or the title's time), and handles what came.
-    void waitForEvents(double deadline) {
+    void waitForEvents(double deadline) override {
         if (titleUntil_ > 0) deadline = deadline < 0 ? titleUntil_ : std::min(deadline, titleUntil_);
         const double left = deadline < 0 ? -1.0 : deadline - seconds();
         if (deadline >= 0 && left <= 0) {
@@ -226,7 +192,7 @@ private:
     }
 
     // Waits until a key or a button press comes in or the deadline.
-    void waitForInput(double deadline) {
+    void waitForInput(double deadline) override {
         do waitForEvents(deadline);
         while (!inputWaiting() && (deadline < 0 || seconds() < deadline));
         if (inputWaiting()) pace_.pausesEnded();
@@ -275,7 +241,7 @@ private:
         }
     }
 
-    std::string popKey() {
+    std::string popKey() override {
         while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
             saveScreenDump();
             keys_.pop_front();
@@ -309,13 +275,11 @@ private:
     }
 
     TileTracker tracker_;
-    InputPace pace_;
     ButtonRepeat buttons_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
     std::deque<std::string> keys_;
     MouseReading mouse_;
     bool pointerInside_ = false;
-    bool pressArrived_ = false;
     bool inputTaken_ = true;  // the program read input since the last present
     double lastPresent_ = -1.0;
     double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"

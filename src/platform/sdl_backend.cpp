@@ -27,6 +27,7 @@
 #include "platform/button_repeat.h"
 #include "platform/ending_signals.h"
 #include "platform/input_pace.h"
+#include "platform/paced_backend.h"
 #include "platform/png_image.h"
 #include "platform/screen.h"
 #include "platform/sdl_keys.h"
@@ -114,7 +115,7 @@ bool windowManagerDoesFullScreen(Display* display) {
     return fullScreen != None && std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public PacedBackend {
 public:
     SdlBackend() {
         // The window is drawn in software, tile by tile, straight into the
@@ -155,18 +156,6 @@ public:
         if (gOwnWindowGone && xDisplay_) XSync(xDisplay_, False);
         SDL_Quit();
         gOwnWindow = 0;
-    }
-
-    std::string pollKey() override {
-        if (inputWaiting()) {
-            pressArrived_ = false;  // the program reads it after this poll, or never
-            pumpEvents();           // what came in meanwhile, a close of the window say
-        } else {
-            pace_.pollFoundNothing();
-            waitForInput(pace_.pollDeadline());
-            pace_.pollWaitEnded(seconds());
-        }
-        return popKey();
     }
 
     std::string waitKey(const Surface& surface, const PointerImage& pointer) override {
@@ -217,32 +206,6 @@ public:
         pace_.presented(now);
         if (!presentedOnce_) reportFirstPresent();
         presentedOnce_ = true;
-    }
-
-    void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override {
-        if (audio_ && hertz > 0 && hertz < InputPace::kSilentHertz && duration > 0) queueSquareWave(hertz, duration);
-        const InputPace::Hold hold = pace_.holdFor(hertz, duration, seconds());
-        if (hold.until <= seconds()) return;
-        // What a key changed is shown for the length of the tone.
-        if (pace_.presentBeforeTone()) present(surface, pointer);
-        if (hold.endsOnInput)
-            waitForInput(hold.until);
-        else
-            while (seconds() < hold.until) waitForEvents(hold.until);
-    }
-
-    // A device keeps a job waiting: the window repaints and a close is
-    // obeyed; keys stay queued for afterwards.
-    void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override {
-        pumpEvents();
-        present(surface, pointer);
-    }
-
-    std::tm localTime() override {
-        const std::time_t t = std::time(nullptr);
-        std::tm out{};
-        localtime_r(&t, &out);
-        return out;
     }
 
     void setTitle(const std::string& title, double secondsShown) override {
@@ -663,11 +626,15 @@ private:
         pace_.inputArrived();
     }
 
-    // A key not yet taken, or a press since the last poll.
-    bool inputWaiting() const { return !keys_.empty() || pressArrived_; }
+    double now() const override { return seconds(); }
 
-    // Handles every event that has come in, without waiting.
-    void pumpEvents() {
+    bool inputWaiting() const override { return !keys_.empty() || pressArrived_; }
+
+    void soundSquareWave(double hertz, double duration) override {
+        if (audio_) queueSquareWave(hertz, duration);
+    }
+
+    void pumpEvents() override {
         endOnPendingSignal();
         if (gOwnWindowGone) endProgram(0);
         restoreTitleWhenDue();
@@ -675,8 +642,7 @@ private:
         while (SDL_PollEvent(&e)) handle(e);
     }
 
-    // Sleeps until an event comes in or the deadline, and handles what came.
-    void waitForEvents(double deadline) {
+    void waitForEvents(double deadline) override {
         const double left = deadline - seconds();
         if (left <= 0) {
             pumpEvents();
@@ -710,13 +676,13 @@ private:
 
     // Waits until a key or a button press comes in or the deadline; takes
     // in the events that came meanwhile at least once.
-    void waitForInput(double deadline) {
+    void waitForInput(double deadline) override {
         do waitForEvents(deadline);
         while (!inputWaiting() && seconds() < deadline);
         if (inputWaiting()) pace_.pausesEnded();
     }
 
-    std::string popKey() {
+    std::string popKey() override {
         while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
             saveScreenDump();
             keys_.pop_front();
@@ -741,8 +707,6 @@ private:
     std::deque<std::string> keys_;
     MouseReading mouse_;
     ButtonRepeat buttons_;
-    bool pressArrived_ = false;
-    InputPace pace_;
     TileTracker tiles_;
     bool exposed_ = true;
     double tonePhase_ = 0.0;

@@ -1,0 +1,42 @@
+#include "platform/paced_backend.h"
+
+namespace kestravo::platform {
+
+std::string PacedBackend::pollKey() {
+    if (inputWaiting()) {
+        pressArrived_ = false;  // the program reads it after this poll, or never
+        pumpEvents();           // what came in meanwhile, a close of the window say
+    } else {
+        pace_.pollFoundNothing();
+        waitForInput(pace_.pollDeadline());
+        pace_.pollWaitEnded(now());
+    }
+    return popKey();
+}
+
+void PacedBackend::tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) {
+    if (hertz > 0 && hertz < InputPace::kSilentHertz && duration > 0) soundSquareWave(hertz, duration);
+    const InputPace::Hold hold = pace_.holdFor(hertz, duration, now());
+    if (hold.until <= now()) return;
+    // What a key changed is shown for the length of the tone.
+    if (pace_.presentBeforeTone()) present(surface, pointer);
+    if (hold.endsOnInput) {
+        waitForInput(hold.until);
+    } else {
+        while (now() < hold.until) waitForEvents(hold.until);
+    }
+}
+
+void PacedBackend::whileDeviceWaits(const Surface& surface, const PointerImage& pointer) {
+    pumpEvents();
+    present(surface, pointer);
+}
+
+std::tm PacedBackend::localTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+}  // namespace kestravo::platform

@@ -1,0 +1,44 @@
+// What the two window back ends share, the SDL window and the browser's
+// canvas: polls paced by InputPace, tones that hold the program while the
+// window keeps up with input, a device's wait that keeps the window painted,
+// and the local time. A back end supplies its clock, its event pump, its
+// waits, its key queue and its sound.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/input_pace.h"
+
+namespace kestravo::platform {
+
+class PacedBackend : public Backend {
+public:
+    std::string pollKey() override;
+    void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override;
+    // A device keeps a job waiting: the window repaints and a close is
+    // obeyed; keys stay queued for afterwards.
+    void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
+    std::tm localTime() override;
+
+protected:
+    virtual double now() const = 0;  // seconds on the back end's steady clock
+    // A key not yet taken, or a press since the last poll.
+    virtual bool inputWaiting() const = 0;
+    // Handles every event that has come in, without waiting.
+    virtual void pumpEvents() = 0;
+    // Sleeps until an event comes in or the deadline (seconds on now()).
+    virtual void waitForEvents(double deadline) = 0;
+    // Waits until a key or a button press comes in or the deadline.
+    virtual void waitForInput(double deadline) = 0;
+    // The next key text, "" when none is waiting.
+    virtual std::string popKey() = 0;
+    // Sounds an audible square wave; the caller holds the program for it.
+    virtual void soundSquareWave(double hertz, double duration) = 0;
+
+    InputPace pace_;
+    bool pressArrived_ = false;  // a button went down since the last poll
+};
+
+}  // namespace kestravo::platform
