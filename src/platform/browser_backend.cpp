@@ -86,21 +86,6 @@ public:
         }
     }
 
-    MouseReading readMouse() override {
-        MouseReading m = mouse_;
-        m.buttons = buttons_.read(seconds());
-        if (m.buttons & ButtonRepeat::kLeft) takeInput();
-        return m;
-    }
-
-    MouseReading pointerPosition() override {
-        MouseReading m = mouse_;
-        m.buttons = buttons_.held();
-        return m;
-    }
-
-    void endButtonRepeat() override { buttons_.endRepeat(); }
-
     // A page cannot move the user's pointer; our own pointer moves instead.
     void warpMouse(int x, int y) override {
         mouse_.x = x;
@@ -164,7 +149,7 @@ private:
 
     void soundSquareWave(double hertz, double duration) override { kestravo_tone(hertz, duration); }
 
-    void takeInput() {
+    void takeInput() override {
         pace_.inputTaken();
         inputTaken_ = true;
     }
@@ -275,10 +260,8 @@ private:
     }
 
     TileTracker tracker_;
-    ButtonRepeat buttons_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
     std::deque<std::string> keys_;
-    MouseReading mouse_;
     bool pointerInside_ = false;
     bool inputTaken_ = true;  // the program read input since the last present
     double lastPresent_ = -1.0;

@@ -39,4 +39,17 @@ std::tm PacedBackend::localTime() {
     return out;
 }
 
+MouseReading PacedBackend::readMouse() {
+    MouseReading m = mouse_;
+    m.buttons = buttons_.read(now());
+    if (m.buttons & ButtonRepeat::kLeft) takeInput();
+    return m;
+}
+
+MouseReading PacedBackend::pointerPosition() {
+    MouseReading m = mouse_;
+    m.buttons = buttons_.held();
+    return m;
+}
+
 }  // namespace kestravo::platform

@@ -1,7 +1,8 @@
 // What the two window back ends share, the SDL window and the browser's
 // canvas: polls paced by InputPace, tones that hold the program while the
 // window keeps up with input, a device's wait that keeps the window painted,
-// and the local time. A back end supplies its clock, its event pump, its
+// the mouse with its held button repeating like a key, and the local time.
+// A back end supplies its clock, its event pump, its
 // waits, its key queue and its sound.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/button_repeat.h"
 #include "platform/input_pace.h"
 
 namespace kestravo::platform {
@@ -21,6 +23,11 @@ public:
     // obeyed; keys stay queued for afterwards.
     void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
     std::tm localTime() override;
+    // The mouse as the events seen so far left it; every caller has just
+    // read the keyboard, which pumped the events.
+    MouseReading readMouse() override;
+    MouseReading pointerPosition() override;
+    void endButtonRepeat() override { buttons_.endRepeat(); }
 
 protected:
     virtual double now() const = 0;  // seconds on the back end's steady clock
@@ -36,9 +43,13 @@ protected:
     virtual std::string popKey() = 0;
     // Sounds an audible square wave; the caller holds the program for it.
     virtual void soundSquareWave(double hertz, double duration) = 0;
+    // The program has taken a key or a click.
+    virtual void takeInput() { pace_.inputTaken(); }
 
     InputPace pace_;
     bool pressArrived_ = false;  // a button went down since the last poll
+    MouseReading mouse_;         // surface pixels; buttons as last seen
+    ButtonRepeat buttons_;
 };
 
 }  // namespace kestravo::platform

@@ -167,23 +167,6 @@ public:
         }
     }
 
-    // The mouse as the events seen so far left it; every caller has just
-    // read the keyboard, which pumped the events.
-    MouseReading readMouse() override {
-        MouseReading m = mouse_;
-        m.buttons = buttons_.read(seconds());
-        if (m.buttons & ButtonRepeat::kLeft) pace_.inputTaken();
-        return m;
-    }
-
-    MouseReading pointerPosition() override {
-        MouseReading m = mouse_;
-        m.buttons = buttons_.held();
-        return m;
-    }
-
-    void endButtonRepeat() override { buttons_.endRepeat(); }
-
     void warpMouse(int x, int y) override {
         mouse_.x = x;
         mouse_.y = y;
@@ -705,8 +688,6 @@ private:
     bool fullScreenByManager_ = false;  // made full screen by the window manager, not by moving the window
     SDL_Rect windowed_{};               // where the window was before it covered the display
     std::deque<std::string> keys_;
-    MouseReading mouse_;
-    ButtonRepeat buttons_;
     TileTracker tiles_;
     bool exposed_ = true;
     double tonePhase_ = 0.0;
