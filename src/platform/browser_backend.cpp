@@ -59,7 +59,6 @@ namespace {
 constexpr double kAnimationSeconds = 1.0 / 20.0;
 constexpr int kTile = Surface::kTileSize;
 // Stands in the key queue where Print Screen was pressed; never a key text.
-const std::string kScreenDumpMark("\0\xFF", 2);
 
 double seconds() { return emscripten_get_now() / 1000.0; }
 
@@ -145,8 +144,6 @@ private:
 
     double now() const override { return seconds(); }
 
-    bool inputWaiting() const override { return !keys_.empty() || pressArrived_; }
-
     void soundSquareWave(double hertz, double duration) override { kestravo_tone(hertz, duration); }
 
     void takeInput() override {
@@ -183,11 +180,6 @@ private:
         if (inputWaiting()) pace_.pausesEnded();
     }
 
-    void queueKey(std::string key) {
-        keys_.push_back(std::move(key));
-        pace_.inputArrived();
-    }
-
     void handle(const std::string& e) {
         switch (e[0]) {
             case 'K': {
@@ -199,7 +191,7 @@ private:
                 break;
             }
             case 'P':
-                keys_.push_back(kScreenDumpMark);
+                queueScreenDump();
                 break;
             case 'M':
             case 'D': {
@@ -226,18 +218,6 @@ private:
         }
     }
 
-    std::string popKey() override {
-        while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
-            saveScreenDump();
-            keys_.pop_front();
-        }
-        if (keys_.empty()) return "";
-        std::string k = std::move(keys_.front());
-        keys_.pop_front();
-        takeInput();
-        return k;
-    }
-
     void sendTiles(const std::vector<int>& tiles) {
         if (tiles.empty()) return;
         const auto& picture = tracker_.shown();
@@ -251,7 +231,7 @@ private:
 
     // The surface without the pointer, as a PNG the page downloads; the
     // drafting drawing also goes to the printer, as on the desktop.
-    void saveScreenDump() {
+    void saveScreenDump() override {
         const Surface& s = surface();
         std::vector<std::uint32_t> picture(kScreenWidth * kScreenHeight);
         for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = canvasColour(s.pixels[i]);
@@ -261,7 +241,6 @@ private:
 
     TileTracker tracker_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
-    std::deque<std::string> keys_;
     bool pointerInside_ = false;
     bool inputTaken_ = true;  // the program read input since the last present
     double lastPresent_ = -1.0;

@@ -1,5 +1,7 @@
 #include "platform/paced_backend.h"
 
+#include <utility>
+
 namespace kestravo::platform {
 
 std::string PacedBackend::pollKey() {
@@ -37,6 +39,23 @@ std::tm PacedBackend::localTime() {
     std::tm out{};
     localtime_r(&t, &out);
     return out;
+}
+
+void PacedBackend::queueKey(std::string key) {
+    keys_.push_back(std::move(key));
+    pace_.inputArrived();
+}
+
+std::string PacedBackend::popKey() {
+    while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
+        saveScreenDump();
+        keys_.pop_front();
+    }
+    if (keys_.empty()) return "";
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    takeInput();
+    return k;
 }
 
 MouseReading PacedBackend::readMouse() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <ctime>
+#include <deque>
 #include <string>
 
 #include "platform/backend.h"
@@ -16,6 +17,8 @@
 namespace kestravo::platform {
 
 class PacedBackend : public Backend {
+    static inline const std::string kScreenDumpMark{"\0\xFF", 2};  // no key text is this
+
 public:
     std::string pollKey() override;
     void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override;
@@ -31,22 +34,29 @@ public:
 
 protected:
     virtual double now() const = 0;  // seconds on the back end's steady clock
-    // A key not yet taken, or a press since the last poll.
-    virtual bool inputWaiting() const = 0;
     // Handles every event that has come in, without waiting.
     virtual void pumpEvents() = 0;
     // Sleeps until an event comes in or the deadline (seconds on now()).
     virtual void waitForEvents(double deadline) = 0;
     // Waits until a key or a button press comes in or the deadline.
     virtual void waitForInput(double deadline) = 0;
-    // The next key text, "" when none is waiting.
-    virtual std::string popKey() = 0;
+    // Saves the screen as the user's Print Screen asked, in turn with the keys.
+    virtual void saveScreenDump() = 0;
     // Sounds an audible square wave; the caller holds the program for it.
     virtual void soundSquareWave(double hertz, double duration) = 0;
     // The program has taken a key or a click.
     virtual void takeInput() { pace_.inputTaken(); }
 
+    // A key not yet taken, or a press since the last poll.
+    bool inputWaiting() const { return !keys_.empty() || pressArrived_; }
+    void queueKey(std::string key);
+    // Print Screen, queued with the keys so the dump shows what they led to.
+    void queueScreenDump() { keys_.push_back(kScreenDumpMark); }
+    // The next key text, "" when none is waiting; takes the dumps before it.
+    std::string popKey();
+
     InputPace pace_;
+    std::deque<std::string> keys_;
     bool pressArrived_ = false;  // a button went down since the last poll
     MouseReading mouse_;         // surface pixels; buttons as last seen
     ButtonRepeat buttons_;

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kTile = Surface::kTileSize;
 // Stands in the key queue where Print Screen was pressed; never a key text.
-const std::string kScreenDumpMark("\0\xFF", 2);
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
 
@@ -442,7 +441,7 @@ private:
         shm_.image = nullptr;
     }
 
-    void saveScreenDump() {
+    void saveScreenDump() override {
         const NumberedFile dump = platform::saveScreenDump(platform::surface(), windowDeviceWait());
         // The drafting drawing also goes to the printer, as a screen-dump
         // driver sent it; the title tells both.
@@ -541,7 +540,7 @@ private:
                 if (e.key.keysym.sym == SDLK_PRINTSCREEN) {
                     // Queued with the keys, so the dump shows the screen once
                     // every key typed before it has been dealt with.
-                    if (!e.key.repeat) keys_.push_back(kScreenDumpMark);
+                    if (!e.key.repeat) queueScreenDump();
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     if (!e.key.repeat) toggleFullScreen();
                 } else if (std::string k = keyTextForKeyDown(e.key); !k.empty()) {
@@ -604,14 +603,7 @@ private:
                message->msg.x11.event.xdestroywindow.window == xWindow_;
     }
 
-    void queueKey(std::string key) {
-        keys_.push_back(std::move(key));
-        pace_.inputArrived();
-    }
-
     double now() const override { return seconds(); }
-
-    bool inputWaiting() const override { return !keys_.empty() || pressArrived_; }
 
     void soundSquareWave(double hertz, double duration) override {
         if (audio_) queueSquareWave(hertz, duration);
@@ -665,18 +657,6 @@ private:
         if (inputWaiting()) pace_.pausesEnded();
     }
 
-    std::string popKey() override {
-        while (!keys_.empty() && keys_.front() == kScreenDumpMark) {
-            saveScreenDump();
-            keys_.pop_front();
-        }
-        if (keys_.empty()) return "";
-        std::string k = std::move(keys_.front());
-        keys_.pop_front();
-        pace_.inputTaken();
-        return k;
-    }
-
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;          // 640 × 480 in true colour, the tiles before scaling
     SDL_Surface* windowSurface_ = nullptr;  // owned by the window
@@ -687,7 +667,6 @@ private:
     bool fullScreen_ = false;
     bool fullScreenByManager_ = false;  // made full screen by the window manager, not by moving the window
     SDL_Rect windowed_{};               // where the window was before it covered the display
-    std::deque<std::string> keys_;
     TileTracker tiles_;
     bool exposed_ = true;
     double tonePhase_ = 0.0;
