@@ -164,14 +164,15 @@ CommandResult runCommand(const std::string& commandLine) {
     if (piped) ::close(errorPipe[1]);
     CommandResult result;
     if (rc != 0) {
+        if (piped) ::close(errorPipe[0]);
         result.failure = (rc == ENOMEM || rc == EAGAIN) ? "Out of memory" : "Illegal function call";
     } else {
         bool passedOn = false;
         const int status = piped ? relayErrorOutputUntilExit(pid, errorPipe[0], result.errorOutput, passedOn)
                                  : waitForCommand(pid, passedOn);
+        if (piped) ::close(errorPipe[0]);
         if (passedOn) {
             waitForTheRestOfTheGroup(pid);
-            if (piped) ::close(errorPipe[0]);
             endOnPendingSignal();
         }
         if (WIFEXITED(status) && WEXITSTATUS(status) == 127 && access(shell.c_str(), X_OK) != 0) {
@@ -182,7 +183,6 @@ CommandResult runCommand(const std::string& commandLine) {
             result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
     }
-    if (piped) ::close(errorPipe[0]);
     s.backend->showWindow();
     return result;
 }
