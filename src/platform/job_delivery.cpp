@@ -150,6 +150,15 @@ int openWithoutBlocking(const std::string& path, int flags, const Deadline& dead
     }
 }
 
+// Removes a file that was not written whole, unless it is kept.
+struct RemovalUnlessKept {
+    const std::string& path;
+    bool keep = false;
+    ~RemovalUnlessKept() {
+        if (!keep) ::unlink(path.c_str());
+    }
+};
+
 std::string located(const std::string& where, const std::string& reason) {
     if (reason == kDeviceTimeout) return std::string(kDeviceTimeout) + ": " + where;
     return where + ": " + reason;
@@ -320,18 +329,11 @@ NumberedFile saveNumberedFile(const std::string& directory, const std::string& s
             if (errno == EEXIST || errno == EINTR) continue;
             return {"", located(path, reasonFor(errno))};
         }
-        // Removes a file that was not written whole.
-        struct Removal {
-            const std::string& path;
-            bool active = true;
-            ~Removal() {
-                if (active) ::unlink(path.c_str());
-            }
-        } removal{path};
+        RemovalUnlessKept removal{path};
         const WriteOutcome out = writeAll(fd.get(), bytes, deadline);
         if (!out.failure.empty()) return {"", located(path, out.failure)};
         if (!fd.reset()) return {"", located(path, reasonFor(errno))};
-        removal.active = false;
+        removal.keep = true;
         return {path, ""};
     }
     return {"", located(pathIn(directory, stem + "NNN" + extension), "no free number left")};
@@ -362,13 +364,7 @@ std::string saveWholeFile(const std::string& path, std::string_view bytes, const
     std::string temporary = directory + "." + name + ".XXXXXX";
     FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return located(path, reasonFor(errno));
-    struct Removal {
-        const std::string& path;
-        bool active = true;
-        ~Removal() {
-            if (active) ::unlink(path.c_str());
-        }
-    } removal{temporary};
+    RemovalUnlessKept removal{temporary};
     const mode_t mask = ::umask(0);
     ::umask(mask);
     if (::fchmod(fd.get(), exists ? (st.st_mode & 07777) : (0666 & ~mask)) != 0) {
@@ -377,7 +373,7 @@ std::string saveWholeFile(const std::string& path, std::string_view bytes, const
     if (!out.failure.empty()) return located(path, out.failure);
     if (!fd.reset()) return located(path, reasonFor(errno));
     if (::rename(temporary.c_str(), target.c_str()) != 0) return located(path, reasonFor(errno));
-    removal.active = false;
+    removal.keep = true;
     return "";
 }
 
