@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/number_format.h"
+#include "platform/code_page_437.h"
 #include "platform/screen.h"
 
 namespace kestravo {
@@ -18,11 +19,7 @@ namespace {
 std::string_view fitToRow(std::string_view text) {
     int room = pf::kTextColumns - pf::cursorColumn() + 1;
     std::size_t end = 0;
-    while (end < text.size() && room > 0) {
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        --room;
-    }
+    while (end < text.size() && room-- > 0) pf::nextCodePoint(text, end);
     return text.substr(0, end);
 }
 
