@@ -58,7 +58,6 @@ namespace {
 // after input is presented at once, as InputPace says.
 constexpr double kAnimationSeconds = 1.0 / 20.0;
 constexpr int kTile = Surface::kTileSize;
-// Stands in the key queue where Print Screen was pressed; never a key text.
 
 double seconds() { return emscripten_get_now() / 1000.0; }
 

@@ -17,7 +17,8 @@
 namespace kestravo::platform {
 
 class PacedBackend : public Backend {
-    static inline const std::string kScreenDumpMark{"\0\xFF", 2};  // no key text is this
+    // Stands in the key queue where Print Screen was pressed; never a key text.
+    static inline const std::string kScreenDumpMark{"\0\xFF", 2};
 
 public:
     std::string pollKey() override;

@@ -9,12 +9,13 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/screen.h"
 #include "platform/screen_recording.h"
 #include "platform/surface.h"
 
 namespace kestravo::platform::detail {
 
-constexpr int kColumns = 80;
+constexpr int kColumns = kTextColumns;
 constexpr int kMaxRows = 60;
 
 struct Cell {

@@ -40,7 +40,7 @@ void placeCursor(int row, int column);
 int cursorRow();
 int cursorColumn();
 int textRows();
-constexpr int kTextColumns = 80;
+constexpr int kTextColumns = 80;  // the text grid is 80 columns wide in every mode
 // Prints UTF-8 text at the cursor, one code page 437 character per cell.
 void printText(std::string_view text, bool lineEnd = false);
 void line(int x1, int y1, int x2, int y2, int colour);

@@ -40,7 +40,6 @@ namespace kestravo::platform {
 namespace {
 
 constexpr int kTile = Surface::kTileSize;
-// Stands in the key queue where Print Screen was pressed; never a key text.
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
 
