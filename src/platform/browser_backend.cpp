@@ -37,8 +37,9 @@ EM_JS(int, kestravo_next_event, (char* buffer, int size), {
 // Resolves on the next event, or after ms milliseconds (ms < 0: only on an
 // event), whichever comes first.
 EM_ASYNC_JS(void, kestravo_wait, (double ms), { await Module.kestravoDevice.wait(ms); });
-EM_JS(void, kestravo_put_tiles, (const std::uint32_t* rgba, const int* tiles, int count, int tileSize), {
-    Module.kestravoDevice.putTiles(rgba, tiles, count, tileSize);
+// areas: count boxes as x, y, width, height in canvas pixels.
+EM_JS(void, kestravo_put_areas, (const std::uint32_t* rgba, const int* areas, int count), {
+    Module.kestravoDevice.putAreas(rgba, areas, count);
 });
 EM_JS(void, kestravo_tone, (double hertz, double seconds), { Module.kestravoDevice.tone(hertz, seconds); });
 EM_JS(void, kestravo_set_title, (const char* title), { document.title = UTF8ToString(title); });
@@ -57,7 +58,6 @@ namespace {
 // a frame's painting, and the sketches read as well at this rate. A picture
 // after input is presented at once, as InputPace says.
 constexpr double kAnimationSeconds = 1.0 / 20.0;
-constexpr int kTile = Surface::kTileSize;
 
 double seconds() { return emscripten_get_now() / 1000.0; }
 
@@ -217,15 +217,16 @@ private:
         }
     }
 
-    void sendTiles(const std::vector<int>& tiles) {
-        if (tiles.empty()) return;
+    void sendTiles(const std::vector<TileTracker::ChangedTile>& boxes) {
+        if (boxes.empty()) return;
         const auto& picture = tracker_.shown();
-        for (int t : tiles) {
-            const int x0 = (t % Surface::kTilesAcross) * kTile, y0 = (t / Surface::kTilesAcross) * kTile;
-            for (int y = y0; y < y0 + kTile; ++y)
-                for (int x = x0; x < x0 + kTile; ++x) rgba_[y * kScreenWidth + x] = canvasColour(picture[y * kScreenWidth + x]);
+        std::vector<int> areas;
+        for (const auto& b : boxes) {
+            for (int y = b.y; y < b.y + b.height; ++y)
+                for (int x = b.x; x < b.x + b.width; ++x) rgba_[y * kScreenWidth + x] = canvasColour(picture[y * kScreenWidth + x]);
+            areas.insert(areas.end(), {b.x, b.y, b.width, b.height});
         }
-        kestravo_put_tiles(rgba_.data(), tiles.data(), static_cast<int>(tiles.size()), kTile);
+        kestravo_put_areas(rgba_.data(), areas.data(), static_cast<int>(boxes.size()));
     }
 
     // The surface without the pointer, as a PNG the page downloads; the

@@ -109,15 +109,16 @@ Module['kestravoDevice'] = (function () {
         if (ms >= 0) setTimeout(finish, ms);
       });
     },
-    // One copy to the canvas per present: the rectangle around the tiles.
-    putTiles: function (rgba, tiles, count, size) {
+    // One copy to the canvas per present: the rectangle around the changed
+    // boxes, each given as x, y, width, height.
+    putAreas: function (rgba, areas, count) {
       if (count <= 0) return;
-      const across = kWidth / size;
       let x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
       for (let i = 0; i < count; ++i) {
-        const t = HEAP32[(tiles >> 2) + i];
-        const x = (t % across) * size, y = Math.floor(t / across) * size;
-        x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x + size); y1 = Math.max(y1, y + size);
+        const a = (areas >> 2) + 4 * i;
+        const x = HEAP32[a], y = HEAP32[a + 1];
+        x0 = Math.min(x0, x); y0 = Math.min(y0, y);
+        x1 = Math.max(x1, x + HEAP32[a + 2]); y1 = Math.max(y1, y + HEAP32[a + 3]);
       }
       const ctx = Module['canvas'].getContext('2d', { alpha: false });
       ctx.putImageData(pictureOf(rgba), 0, 0, x0, y0, x1 - x0, y1 - y0);

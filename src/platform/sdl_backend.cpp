@@ -300,14 +300,13 @@ private:
         mouse_.y = static_cast<int>(std::floor((py - viewport_.y) / viewScale_));
     }
 
-    // Puts one tile, scaled, into the window's frame buffer (the shared
-    // image on X11): written directly when it has 32-bit pixels, else
-    // converted through frame_.
-    SDL_Rect drawTile(int t, std::uint32_t* frame, int pitch) {
-        const int tx = t % Surface::kTilesAcross, ty = t / Surface::kTilesAcross;
-        const std::uint8_t* tile = &tiles_.shown()[ty * kTile * kScreenWidth + tx * kTile];
-        const SDL_Rect dst{viewport_.x + tx * kTile * viewScale_, viewport_.y + ty * kTile * viewScale_,
-                           kTile * viewScale_, kTile * viewScale_};
+    // Puts the changed box of one tile, scaled, into the window's frame
+    // buffer (the shared image on X11): written directly when it has 32-bit
+    // pixels, else converted through frame_.
+    SDL_Rect drawTile(const TileTracker::ChangedTile& box, std::uint32_t* frame, int pitch) {
+        const std::uint8_t* picture = &tiles_.shown()[box.y * kScreenWidth + box.x];
+        const SDL_Rect dst{viewport_.x + box.x * viewScale_, viewport_.y + box.y * viewScale_, box.width * viewScale_,
+                           box.height * viewScale_};
         if (windowSurface_->format->BytesPerPixel == 4) {
             std::uint32_t mapped[16];
             for (int c = 0; c < 16; ++c)
@@ -318,22 +317,22 @@ private:
             const int rowBytes = shared ? shared->bytes_per_line : windowSurface_->pitch;
             auto windowRow = [&](int y) { return reinterpret_cast<std::uint32_t*>(base + y * rowBytes) + dst.x; };
             // Each surface row is scaled once and copied for the rows below it.
-            for (int y = 0; y < kTile; ++y) {
+            for (int y = 0; y < box.height; ++y) {
                 std::uint32_t* out = windowRow(dst.y + y * viewScale_);
-                const std::uint8_t* in = &tile[y * kScreenWidth];
-                for (int x = 0; x < kTile; ++x)
+                const std::uint8_t* in = &picture[y * kScreenWidth];
+                for (int x = 0; x < box.width; ++x)
                     for (int k = 0; k < viewScale_; ++k) out[x * viewScale_ + k] = mapped[in[x] & 15];
                 for (int k = 1; k < viewScale_; ++k)
-                    std::memcpy(windowRow(dst.y + y * viewScale_ + k), out, sizeof(std::uint32_t) * kTile * viewScale_);
+                    std::memcpy(windowRow(dst.y + y * viewScale_ + k), out, sizeof(std::uint32_t) * dst.w);
             }
             if (!shared) SDL_UnlockSurface(windowSurface_);
             return dst;
         }
-        for (int y = 0; y < kTile; ++y) {
-            std::uint32_t* out = &frame[(ty * kTile + y) * pitch + tx * kTile];
-            for (int x = 0; x < kTile; ++x) out[x] = 0xFF000000u | kPalette[tile[y * kScreenWidth + x] & 15];
+        for (int y = 0; y < box.height; ++y) {
+            std::uint32_t* out = &frame[(box.y + y) * pitch + box.x];
+            for (int x = 0; x < box.width; ++x) out[x] = 0xFF000000u | kPalette[picture[y * kScreenWidth + x] & 15];
         }
-        SDL_Rect src{tx * kTile, ty * kTile, kTile, kTile};
+        SDL_Rect src{box.x, box.y, box.width, box.height};
         SDL_Rect to = dst;
         SDL_BlitScaled(frame_, &src, windowSurface_, &to);
         return dst;
@@ -355,7 +354,7 @@ private:
         std::vector<SDL_Rect> rects;
         auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
         const int pitch = frame_->pitch / 4;
-        for (int t : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(t, frame, pitch));
+        for (const auto& box : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(box, frame, pitch));
         exposed_ = false;
         if (everything) rects.assign(1, SDL_Rect{0, 0, windowSurface_->w, windowSurface_->h});
         if (rects.empty()) return;

@@ -44,23 +44,44 @@ bool TileTracker::hasChanges(const Surface& surface, const PointerImage& pointer
            std::find(marked_.begin(), marked_.end(), true) != marked_.end();
 }
 
-std::vector<int> TileTracker::takeTilesToSend(const Surface& surface) {
-    std::vector<int> send;
+std::vector<TileTracker::ChangedTile> TileTracker::takeTilesToSend(const Surface& surface) {
+    std::vector<ChangedTile> send;
     std::array<std::uint8_t, kTile * kTile> tile{};
     for (int t = 0; t < kTilesAcross * kTilesDown; ++t) {
         if (!windowLost_ && !marked_[t]) continue;
         composeTile(surface, t, tile.data());
-        std::uint8_t* shownRow = &shown_[(t / kTilesAcross) * kTile * kScreenWidth + (t % kTilesAcross) * kTile];
-        bool same = !windowLost_;
-        for (int y = 0; same && y < kTile; ++y) same = std::memcmp(&tile[y * kTile], shownRow + y * kScreenWidth, kTile) == 0;
-        if (same) continue;
-        for (int y = 0; y < kTile; ++y) std::memcpy(shownRow + y * kScreenWidth, &tile[y * kTile], kTile);
-        send.push_back(t);
+        const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+        std::uint8_t* shown = &shown_[y0 * kScreenWidth + x0];
+        const ChangedTile box = windowLost_ ? ChangedTile{t, x0, y0, kTile, kTile} : changedBox(t, tile.data(), shown);
+        if (box.width == 0) continue;
+        for (int y = 0; y < kTile; ++y) std::memcpy(shown + y * kScreenWidth, &tile[y * kTile], kTile);
+        send.push_back(box);
     }
     marked_.fill(false);
     windowLost_ = false;
     shownPointer_ = pointer_;
     return send;
+}
+
+// The box around the pixels of tile t (kTile × kTile) that differ from what
+// the window shows (rows kScreenWidth apart); width 0 when none do.
+TileTracker::ChangedTile TileTracker::changedBox(int t, const std::uint8_t* tile, const std::uint8_t* shown) {
+    int left = kTile, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < kTile; ++y) {
+        const std::uint8_t* now = tile + y * kTile;
+        const std::uint8_t* was = shown + y * kScreenWidth;
+        if (std::memcmp(now, was, kTile) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        int first = 0, last = kTile - 1;
+        while (now[first] == was[first]) ++first;
+        while (now[last] == was[last]) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) return {t, 0, 0, 0, 0};
+    const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+    return {t, x0 + left, y0 + top, right - left + 1, bottom - top + 1};
 }
 
 void TileTracker::markTilesUnder(const PointerImage& pointer) {

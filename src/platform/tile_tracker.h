@@ -3,7 +3,8 @@
 // sent), the tiles that may have changed since (drawn into, under the old
 // or the new pointer, or all of them when the window lost its picture), and
 // compares the marked tiles with what is shown, so only tiles that differ
-// are sent. It knows no window system: each back end sends the tiles its way.
+// are sent, and of each only the box around the pixels that differ. It knows
+// no window system: each back end sends the boxes its way.
 #pragma once
 
 #include <array>
@@ -22,6 +23,15 @@ public:
     static constexpr int kTilesDown = Surface::kTilesDown;
     using Picture = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
+    // A tile to send and, inside it, the smallest box holding every pixel
+    // that differs from what the window showed (surface pixels); the whole
+    // tile after the window lost its picture.
+    struct ChangedTile {
+        int tile;  // Surface::tileOf
+        int x, y, width, height;
+        bool operator==(const ChangedTile&) const = default;
+    };
+
     // Takes over the surface's record of the tiles drawn into since the last
     // call, and clears that record.
     void markDrawn(const Surface& surface);
@@ -35,15 +45,16 @@ public:
     // the pointer shown, hidden or moved, or the picture lost.
     bool hasChanges(const Surface& surface, const PointerImage& pointer) const;
     // The marked tiles whose picture (the surface with the pointer over it)
-    // differs from what the window shows, as tile indices row by row
-    // (Surface::tileOf). They are recorded as shown and every mark is cleared.
-    std::vector<int> takeTilesToSend(const Surface& surface);
+    // differs from what the window shows, row by row of tiles. They are
+    // recorded as shown and every mark is cleared.
+    std::vector<ChangedTile> takeTilesToSend(const Surface& surface);
     // What the window shows once the taken tiles are sent: palette indices.
     const Picture& shown() const { return shown_; }
 
 private:
     void markTilesUnder(const PointerImage& pointer);
     void composeTile(const Surface& surface, int tile, std::uint8_t* out) const;
+    static ChangedTile changedBox(int tile, const std::uint8_t* picture, const std::uint8_t* shown);
 
     std::array<bool, kTilesAcross * kTilesDown> marked_{};
     bool windowLost_ = true;

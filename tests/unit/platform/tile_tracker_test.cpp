@@ -1,5 +1,6 @@
 // Which tiles a present sends: drawn tiles, the pointer's old and new tiles,
-// nothing for an unchanged redraw, nothing lost between two presents.
+// nothing for an unchanged redraw, nothing lost between two presents; and of
+// each tile only the box around what changed.
 #include "platform/tile_tracker.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,15 @@ namespace pf = kestravo::platform;
 namespace {
 
 using Tiles = std::vector<int>;
+using Box = pf::TileTracker::ChangedTile;
 
 int tileAt(int x, int y) { return pf::Surface::tileOf(x, y); }
+
+Tiles tilesOf(const std::vector<Box>& boxes) {
+    Tiles tiles;
+    for (const Box& b : boxes) tiles.push_back(b.tile);
+    return tiles;
+}
 
 class TileTrackerTest : public ::testing::Test {
 protected:
@@ -23,7 +31,9 @@ protected:
         present();
     }
 
-    Tiles present(const pf::PointerImage& pointer = {}) {
+    Tiles present(const pf::PointerImage& pointer = {}) { return tilesOf(presentBoxes(pointer)); }
+
+    std::vector<Box> presentBoxes(const pf::PointerImage& pointer = {}) {
         tracker.markDrawn(*surface);
         tracker.markPointer(pointer);
         return tracker.takeTilesToSend(*surface);
@@ -60,6 +70,21 @@ TEST_F(TileTrackerTest, ABoxAcrossTilesSendsEachTileItTouches) {
     EXPECT_EQ(present(), want);
 }
 
+TEST_F(TileTrackerTest, OfATileOnlyTheBoxAroundItsChangedPixelsIsSent) {
+    // Tile (3, 2) spans x 96 to 127 and y 64 to 95.
+    surface->put(100, 70, 4);
+    surface->put(110, 66, 4);
+    surface->put(97, 80, 4);
+    EXPECT_EQ(presentBoxes(), (std::vector<Box>{Box{tileAt(100, 70), 97, 66, 14, 15}}));
+    // Redrawn with one pixel changed at the tile's far corner: that pixel alone.
+    surface->put(100, 70, 4);
+    surface->put(127, 95, 2);
+    EXPECT_EQ(presentBoxes(), (std::vector<Box>{Box{tileAt(127, 95), 127, 95, 1, 1}}));
+    // A line across two tiles: a box in each.
+    pf::drawLine(*surface, 120, 90, 140, 90, 5);
+    EXPECT_EQ(presentBoxes(), (std::vector<Box>{Box{tileAt(120, 90), 120, 90, 8, 1}, Box{tileAt(140, 90), 128, 90, 13, 1}}));
+}
+
 TEST_F(TileTrackerTest, AnUnchangedRedrawSendsNothing) {
     pf::fillBox(*surface, 200, 200, 260, 230, 4);
     present();
@@ -83,7 +108,7 @@ TEST_F(TileTrackerTest, NothingIsLostBetweenTwoPresents) {
     surface->put(320, 240, 3);
     tracker.markDrawn(*surface);
     surface->put(330, 100, 5);
-    EXPECT_EQ(tracker.takeTilesToSend(*surface), Tiles{tileAt(320, 240)});
+    EXPECT_EQ(tilesOf(tracker.takeTilesToSend(*surface)), Tiles{tileAt(320, 240)});
     EXPECT_EQ(present(), Tiles{tileAt(330, 100)});
     EXPECT_EQ(shownAt(330, 100), 5);
 }
@@ -139,10 +164,14 @@ TEST_F(TileTrackerTest, APointerThatMovesTwiceBetweenPresentsLeavesNoTrace) {
     EXPECT_EQ(shownAt(301, 302), 0);
 }
 
-TEST_F(TileTrackerTest, AfterTheWindowLostItsPictureEveryTileIsSent) {
+TEST_F(TileTrackerTest, AfterTheWindowLostItsPictureEveryTileIsSentWhole) {
+    surface->put(5, 5, 3);
     tracker.markWindowLost();
     EXPECT_TRUE(tracker.hasChanges(*surface, {}));
-    EXPECT_EQ(present().size(), static_cast<std::size_t>(pf::TileTracker::kTilesAcross * pf::TileTracker::kTilesDown));
+    const std::vector<Box> boxes = presentBoxes();
+    ASSERT_EQ(boxes.size(), static_cast<std::size_t>(pf::TileTracker::kTilesAcross * pf::TileTracker::kTilesDown));
+    EXPECT_EQ(boxes.front(), (Box{0, 0, 0, 32, 32}));
+    EXPECT_EQ(boxes.back(), (Box{tileAt(639, 479), 608, 448, 32, 32}));
     EXPECT_EQ(present(), Tiles{});
 }
 
