@@ -53,11 +53,11 @@ namespace kestravo::platform {
 
 namespace {
 
-// A picture changed by the animation alone waits this long after the last
-// one, on top of the frame InputPace allows: each present costs the browser
-// a frame's painting, and the sketches read as well at this rate. A picture
-// after input is presented at once, as InputPace says.
-constexpr double kAnimationSeconds = 1.0 / 20.0;
+// The frame of the page: each picture the program presents costs the
+// browser a painted frame of the page, so the animation alone is shown at
+// this rate (the sketches read as well), and the program wakes at most this
+// often while nothing happens. A picture after input is presented at once.
+constexpr double kPageFrameSeconds = 1.0 / 15.0;
 
 double seconds() { return emscripten_get_now() / 1000.0; }
 
@@ -69,7 +69,7 @@ std::uint32_t canvasColour(int index) {
 
 class BrowserBackend final : public PacedBackend {
 public:
-    BrowserBackend() : rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
+    BrowserBackend() : PacedBackend(kPageFrameSeconds), rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
 
     // Sleeps until a key comes; wakes for a frame only while a picture waits
     // to be presented, and for the title to go back.
@@ -79,7 +79,7 @@ public:
             if (std::string k = popKey(); !k.empty()) return k;
             present(surface, pointer);
             pace_.pollFoundNothing();
-            waitForInput(tracker_.hasChanges(surface, shownPointer(pointer)) ? seconds() + InputPace::kFrameSeconds
+            waitForInput(tracker_.hasChanges(surface, shownPointer(pointer)) ? seconds() + pace_.frameSeconds()
                                                                               : kNoDeadline);
         }
     }
@@ -91,20 +91,16 @@ public:
     }
 
     // The tiles that differ from what the canvas shows are copied to it, as
-    // InputPace paces it, and a picture of the animation alone at most every
-    // kAnimationSeconds. The browser shows the canvas at its next frame.
+    // InputPace paces it. The browser shows the canvas at its next frame.
     void present(const Surface& surface, const PointerImage& pointer) override {
         const PointerImage shown = shownPointer(pointer);
         if (!tracker_.hasChanges(surface, shown)) return;
         const double now = seconds();
         if (!pace_.presentDue(now, !keys_.empty())) return;
-        if (!inputTaken_ && now - lastPresent_ < kAnimationSeconds) return;
         tracker_.markDrawn(surface);
         tracker_.markPointer(shown);
         sendTiles(tracker_.takeTilesToSend(surface));
         pace_.presented(now);
-        lastPresent_ = now;
-        inputTaken_ = false;
         if (!presentedOnce_) kestravo_first_present();
         presentedOnce_ = true;
     }
@@ -144,11 +140,6 @@ private:
     double now() const override { return seconds(); }
 
     void soundSquareWave(double hertz, double duration) override { kestravo_tone(hertz, duration); }
-
-    void takeInput() override {
-        pace_.inputTaken();
-        inputTaken_ = true;
-    }
 
     void pumpEvents() override {
         char event[256];
@@ -242,8 +233,6 @@ private:
     TileTracker tracker_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
     bool pointerInside_ = false;
-    bool inputTaken_ = true;  // the program read input since the last present
-    double lastPresent_ = -1.0;
     double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
     bool presentedOnce_ = false;
 };

@@ -120,7 +120,10 @@ Module['kestravoDevice'] = (function () {
         x0 = Math.min(x0, x); y0 = Math.min(y0, y);
         x1 = Math.max(x1, x + HEAP32[a + 2]); y1 = Math.max(y1, y + HEAP32[a + 3]);
       }
-      const ctx = Module['canvas'].getContext('2d', { alpha: false });
+      // A desynchronized canvas hands each copy to the compositor without a
+      // trip through the page's own rendering: a third of the processor
+      // time an animating screen costs Chromium.
+      const ctx = Module['canvas'].getContext('2d', { alpha: false, desynchronized: true });
       ctx.putImageData(pictureOf(rgba), 0, 0, x0, y0, x1 - x0, y1 - y0);
     },
     tone: function (hertz, seconds) {

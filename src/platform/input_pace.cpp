@@ -14,7 +14,7 @@ constexpr double kFrameSlack = 0.002;
 
 void InputPace::inputArrived() {
     hurry_ = true;
-    owedUntil_ = 0;
+    pausesEnded();
 }
 
 void InputPace::inputTaken() {
@@ -25,17 +25,25 @@ void InputPace::inputTaken() {
 InputPace::Hold InputPace::holdFor(double hertz, double seconds, double now) {
     const bool silent = hertz >= kSilentHertz;
     if (silent && hurry_) return {now, true};
-    owedUntil_ = std::max(owedUntil_, now) + std::max(0.0, seconds);
+    // Audible tones take their whole time from now; silent pauses run on
+    // from where the last one ended, unless that is further back than the
+    // longest a poll's wait can outlast them (a frame and a little more).
+    const double from = silent && owedUntil_ >= now - 2 * frame_ ? owedUntil_ : std::max(owedUntil_, now);
+    owedUntil_ = from + std::max(0.0, seconds);
     if (!silent) return {owedUntil_, false};
+    pausedSinceWake_ = true;
     if (owedUntil_ - now <= kOwedPauseSeconds) return {now, true};
     return {owedUntil_, true};
 }
 
-double InputPace::pollDeadline() const { return std::max(lastPollWake_ + kFrameSeconds, owedUntil_); }
+double InputPace::pollDeadline(double now) {
+    pollWaits_ = !(pausedSinceWake_ && owedUntil_ <= now);
+    return pollWaits_ ? std::max(lastPollWake_ + frame_, owedUntil_) : now;
+}
 
 bool InputPace::presentDue(double now, bool moreInputWaiting) const {
     if (inputTaken_ && !moreInputWaiting) return true;
-    return now >= lastPresent_ + kFrameSeconds - kFrameSlack;
+    return now >= lastPresent_ + frame_ - kFrameSlack;
 }
 
 void InputPace::presented(double now) {

@@ -7,10 +7,17 @@
 //   once. Audible tones always take their time.
 // - Short silent pauses are owed rather than waited out one by one; a poll
 //   that finds no input pays what is owed, or waits one frame, whichever is
-//   longer, and wakes early for input.
+//   longer, and wakes early for input. A wait that outlasted what was owed
+//   is made up: the pauses run on from where they had reached, and polls
+//   after them do not wait until they have caught up with the clock (never
+//   from more than two frames back), so an animation keeps its pace however
+//   long the frame.
 // - A picture changed by input is shown at once; one changed only by
 //   animation at most once a frame. Tones show nothing that input did not
 //   change, so the first picture shown is a whole screen.
+//
+// The frame is 1/60 s unless a back end asks for a longer one (a browser,
+// where every picture costs a painted frame of the page).
 //
 // A back end tells it: inputArrived when a key or a press comes in,
 // inputTaken when the program reads a key or a click, pollFoundNothing
@@ -25,6 +32,9 @@ namespace kestravo::platform {
 class InputPace {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit InputPace(double frameSeconds = kFrameSeconds) : frame_(frameSeconds) {}
+    double frameSeconds() const { return frame_; }
     static constexpr double kSilentHertz = 20000;
     // Silent pauses owed up to this long wait for the next poll.
     static constexpr double kOwedPauseSeconds = 2 * kFrameSeconds;
@@ -42,10 +52,17 @@ public:
     };
     Hold holdFor(double hertz, double seconds, double now);
     // Input ended the pauses that were owed.
-    void pausesEnded() { owedUntil_ = 0; }
-    // The end of the wait of a poll that found no input.
-    double pollDeadline() const;
-    void pollWaitEnded(double now) { lastPollWake_ = now; }
+    void pausesEnded() {
+        owedUntil_ = 0;
+        pausedSinceWake_ = false;
+    }
+    // The end of the wait of a poll that found no input: now while the
+    // pauses are making up for a wait that outlasted them.
+    double pollDeadline(double now);
+    void pollWaitEnded(double now) {
+        if (pollWaits_) lastPollWake_ = now;
+        pausedSinceWake_ = false;
+    }
 
     // ---- Showing the picture ----
     // Whether a changed picture goes to the window now; more input waiting
@@ -56,6 +73,9 @@ public:
     void presented(double now);
 
 private:
+    double frame_;
+    bool pausedSinceWake_ = false;  // silent pauses owed since the last poll
+    bool pollWaits_ = true;         // the poll being made waits (is not making up)
     bool hurry_ = false;
     bool inputTaken_ = false;
     double owedUntil_ = 0;

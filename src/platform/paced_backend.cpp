@@ -10,7 +10,7 @@ std::string PacedBackend::pollKey() {
         pumpEvents();           // what came in meanwhile, a close of the window say
     } else {
         pace_.pollFoundNothing();
-        waitForInput(pace_.pollDeadline());
+        waitForInput(pace_.pollDeadline(now()));
         pace_.pollWaitEnded(now());
     }
     return popKey();

@@ -21,6 +21,8 @@ class PacedBackend : public Backend {
     static inline const std::string kScreenDumpMark{"\0\xFF", 2};
 
 public:
+    explicit PacedBackend(double frameSeconds = InputPace::kFrameSeconds) : pace_(frameSeconds) {}
+
     std::string pollKey() override;
     void tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) override;
     // A device keeps a job waiting: the window repaints and a close is
@@ -46,7 +48,7 @@ protected:
     // Sounds an audible square wave; the caller holds the program for it.
     virtual void soundSquareWave(double hertz, double duration) = 0;
     // The program has taken a key or a click.
-    virtual void takeInput() { pace_.inputTaken(); }
+    void takeInput() { pace_.inputTaken(); }
 
     // A key not yet taken, or a press since the last poll.
     bool inputWaiting() const { return !keys_.empty() || pressArrived_; }

@@ -108,15 +108,79 @@ TEST(InputPace, ShortPausesAreOwedToThePollAndLongOnesHeld) {
     // Forty-five pauses of 0.55 ms, as the RF sketch makes: none waits, the
     // poll after them waits for their sum.
     for (int i = 0; i < 45; ++i) EXPECT_EQ(pace.holdFor(30000, 0.01 / 18.2, 0.0).until, 0.0);
-    EXPECT_NEAR(pace.pollDeadline(), 45 * 0.01 / 18.2, 1e-9);
+    EXPECT_NEAR(pace.pollDeadline(0.0), 45 * 0.01 / 18.2, 1e-9);
     // No pauses: the poll waits one frame.
     pf::InputPace idle;
     idle.pollWaitEnded(1.0);
-    EXPECT_NEAR(idle.pollDeadline(), 1.0 + pf::InputPace::kFrameSeconds, 1e-12);
+    EXPECT_NEAR(idle.pollDeadline(1.0), 1.0 + pf::InputPace::kFrameSeconds, 1e-12);
     // A long pause holds at once; input ends what is owed.
     EXPECT_NEAR(idle.holdFor(30000, 0.5, 1.0).until, 1.5, 1e-12);
     idle.inputArrived();
-    EXPECT_NEAR(idle.pollDeadline(), 1.0 + pf::InputPace::kFrameSeconds, 1e-12);
+    EXPECT_NEAR(idle.pollDeadline(1.0), 1.0 + pf::InputPace::kFrameSeconds, 1e-12);
+}
+
+// An animation whose passes each owe `pause`, polled after every pass, on a
+// clock that wakes `late` after each poll's deadline, for ten seconds.
+struct AnimationRun {
+    int passes = 0;
+    int waits = 0;
+};
+
+AnimationRun animate(double frame, double pause, double late) {
+    pf::InputPace pace(frame);
+    AnimationRun run;
+    double now = 0;
+    pace.pollWaitEnded(now);
+    while (now < 10.0) {
+        if (pause > 0) pace.holdFor(30000, pause, now);
+        ++run.passes;
+        pace.pollFoundNothing();
+        if (const double until = pace.pollDeadline(now); until > now) {
+            now = until + late;
+            ++run.waits;
+        }
+        pace.pollWaitEnded(now);
+    }
+    return run;
+}
+
+TEST(InputPace, AnAnimationKeepsItsPaceAndWakesAtMostOnceAFrame) {
+    struct Case {
+        const char* what;
+        double frame, pause, late;
+        int passes, waits;
+    };
+    constexpr double kDesktop = pf::InputPace::kFrameSeconds, kLong = 1.0 / 15;
+    for (const Case& c : {
+             Case{"22 ms passes, desktop frame", kDesktop, 0.022, 0, 455, 455},
+             Case{"22 ms passes, wakes 0.5 ms late", kDesktop, 0.022, 0.0005, 455, 455},
+             Case{"22 ms passes, long frame", kLong, 0.022, 0, 455, 150},
+             Case{"25 ms drawings, long frame, wakes 2 ms late", kLong, 45 * 0.01 / 18.2, 0.002, 400, 146},
+             Case{"no pauses, desktop frame", kDesktop, 0, 0.0005, 582, 582},
+             Case{"no pauses, long frame", kLong, 0, 0, 150, 150},
+         }) {
+        const AnimationRun run = animate(c.frame, c.pause, c.late);
+        EXPECT_NEAR(run.passes, c.passes, 3) << c.what;
+        EXPECT_NEAR(run.waits, c.waits, 3) << c.what;
+    }
+}
+
+TEST(InputPace, AStallIsNotMadeUp) {
+    pf::InputPace pace;
+    pace.pollWaitEnded(0.0);
+    pace.holdFor(30000, 0.022, 0.0);
+    pace.pollWaitEnded(0.022);
+    // The program was held up for a second: its pauses start again from now.
+    pace.holdFor(30000, 0.022, 1.0);
+    EXPECT_NEAR(pace.pollDeadline(1.0), 1.022, 1e-9);
+    // Input ends what is owed: the pauses after it start from now too.
+    pace.pollWaitEnded(1.022);
+    pace.holdFor(30000, 0.03, 1.03);
+    pace.inputArrived();
+    pace.pollFoundNothing();
+    pace.pollWaitEnded(1.03);
+    pace.holdFor(30000, 0.03, 1.03);
+    EXPECT_NEAR(pace.pollDeadline(1.03), 1.06, 1e-9);
 }
 
 TEST(InputPace, APictureChangedByInputIsShownAtOnceAnimationOnceAFrame) {
