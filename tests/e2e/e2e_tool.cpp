@@ -30,6 +30,11 @@
 //                                     starting with a PREFIX left out
 //   e2e_tool pdf JOB.prn OUT.pdf      lays the job out on the system's paper
 //                                     and renders it as the program does
+//   e2e_tool drawing STEPS N OUT.pdf  runs the steps up to the N-th print, a
+//                                     screen the program prints (the
+//                                     drafting drawing), and renders the page
+//                                     Print Screen prints there, on the
+//                                     system's paper
 //   e2e_tool dark IMAGE.png           prints how many pixels are dark
 //   e2e_tool keysym NAME              prints nothing, exits 0 if the key name
 //                                     is known (for checking steps files)
@@ -208,6 +213,27 @@ int makePdf(const std::string& job, const std::string& out) {
     return 0;
 }
 
+int makeDrawingPdf(const std::string& steps, int n, const std::string& out) {
+    auto& mem = pf::installMemoryBackend();
+    std::string program = "kestravo";
+    if (!scriptSteps(steps, n, 0.0, mem, program)) return 2;
+    try {
+        kestravo::runDesigner();
+    } catch (const pf::ProgramEnd&) {
+    }
+    if (!pf::screenIsPrintable()) {
+        std::fprintf(stderr, "e2e_tool: the screen at print %d is not one the program prints\n", n);
+        return 2;
+    }
+    const pf::RenderedPdf pdf = pf::renderPdf(pf::printableScreenPage());
+    if (!pdf.failure.empty()) {
+        std::fprintf(stderr, "e2e_tool: %s\n", pdf.failure.c_str());
+        return 2;
+    }
+    std::ofstream(out, std::ios::binary) << pdf.bytes;
+    return 0;
+}
+
 int countDark(const std::string& path) {
     const auto image = pf::readPng(path);
     if (!image) return 2;
@@ -349,6 +375,7 @@ int main(int argc, char** argv) {
         return render(argv[2], std::atoi(argv[3]), argv[4], argc == 6 ? std::atof(argv[5]) : 0.0);
     if (verb == "compare" && argc >= 4) return compare(argc, argv);
     if (verb == "pdf" && argc == 4) return makePdf(argv[2], argv[3]);
+    if (verb == "drawing" && argc == 5) return makeDrawingPdf(argv[2], std::atoi(argv[3]), argv[4]);
     if (verb == "dark" && argc == 3) return countDark(argv[2]);
     if (verb == "jobs" && argc == 4) return saveJobs(argv[2], argv[3]);
     if (verb == "check-sheet" && argc >= 4) return checkSheet(argc, argv);

@@ -36,12 +36,13 @@ function serve(root) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// Chromium headless with a new empty profile in work/profile.
-async function launch(work) {
+// Chromium headless with a new empty profile in work/profile; more switches
+// (window and screen size, say) in extraArgs.
+async function launch(work, extraArgs = []) {
   const profile = path.join(work, 'profile');
   fs.mkdirSync(profile, { recursive: true });
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
+    '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile, ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
   return puppeteer.launch({ executablePath: findChromium(), headless: true, args: args });
 }

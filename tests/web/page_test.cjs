@@ -1,7 +1,8 @@
 // The web page in a real Chromium: headless Chromium driven by
 // puppeteer-core over 127.0.0.1 plays the steps files against the built
 // page, and compares every canvas picture, screen dump and print job with
-// what the desktop build's in-memory back end gives after the same keys.
+// what the desktop build's in-memory back end gives after the same keys:
+// once on Letter in a window, once on A4 in full screen from the toolbar.
 //
 //   node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR
 //
@@ -39,6 +40,25 @@ function pdfText(file) {
 function pdfInfo(file, field) {
   const line = execFileSync('pdfinfo', [file], { encoding: 'utf8' }).split('\n').find((l) => l.startsWith(field + ':'));
   return line ? line.slice(field.length + 1).trim() : '';
+}
+
+// The page size in points, as pdfinfo reads it.
+function pdfSize(file) {
+  return (pdfInfo(file, 'Page size').match(/[0-9.]+/g) || []).slice(0, 2).map(Number);
+}
+const pdfPoints = (file) => pdfSize(file).map(Math.round);
+
+// The printed drawing's text in its columns: each 8 screen pixels wide, the
+// 640 × 480 screen filling the landscape page inside 18 pt margins. Plain
+// -layout guesses the blanks between separate runs from the runs' widths and
+// truncates the guess, so on a grid this exact a few gaps read one blank
+// short or long, and differently for renderers whose glyph advances differ
+// by a ten-thousandth.
+function drawingText(file) {
+  const [width, height] = pdfSize(file);
+  const pitch = 8 * Math.min((width - 36) / 640, (height - 36) / 480);
+  return execFileSync('pdftotext', ['-layout', '-fixed', String(pitch), file, '-'], { encoding: 'utf8' })
+    .replace(/[ \t]+$/gm, '');
 }
 
 function readSteps(file) {
@@ -86,14 +106,14 @@ async function play(page, work, downloads, stepsFile, state) {
     } else if (verb === 'print') {
       prints += 1;
       await sleep(400);
-      const what = `${path.basename(stepsFile)} picture ${prints}`;
+      const what = `${state.label}: ${path.basename(stepsFile)} picture ${prints}`;
       if (rest === 'screen') {
         await page.click('#print-screen');
         const dump = path.join(downloads, `kestravo-screen-${String(++state.dumps).padStart(3, '0')}.png`);
         if (!(await waitForFile(dump, 10))) { fail(`${what}: no ${path.basename(dump)} downloaded`); continue; }
         compareWithDesktop(work, stepsFile, prints, dump, ignored, what + ' (Print Screen)');
       } else {
-        const actual = path.join(work, `page-${path.basename(stepsFile, '.steps')}-${prints}.png`);
+        const actual = path.join(work, `page-${state.label}-${path.basename(stepsFile, '.steps')}-${prints}.png`);
         await canvasPicture(page, actual);
         compareWithDesktop(work, stepsFile, prints, actual, ignored, what);
       }
@@ -101,78 +121,193 @@ async function play(page, work, downloads, stepsFile, state) {
   }
 }
 
+// The paper follows the browser's language, which each page is given:
+// headless Chromium heeds neither --lang nor LANG, but its Accept-Language
+// override is what navigator.language reports.
+const kPapers = [
+  { language: 'en-US', paper: 'letter', points: [612, 792] },
+  { language: 'en-GB', paper: 'a4', points: [595, 842] },
+];
+
+// The window of the A4 page and the screen it fills in full screen, CSS
+// pixels: the canvas shows at 1× in the window (its area 1000 × 677 below
+// the pretend browser frame, above the 36 pixel toolbar) and at 3× in full
+// screen (2000 × 1500).
+const kWindow = [1000, 800], kScreen = [2000, 1536];
+const kWindowScale = 1, kFullScreenScale = 3;
+
+// The number of the steps' "print" that is the toolbar's Print Screen.
+function screenPrintNumber(stepsFile) {
+  const prints = readSteps(stepsFile).filter(([verb]) => verb === 'print');
+  return prints.findIndex(([, rest]) => rest === 'screen') + 1;
+}
+
+// A PDF of the page against the desktop's of the same print: the same text
+// as the reader reads it (the drawing's date and time are the clock's), the
+// same pages and paper, the paper the page's language asked for.
+function compareWithDesktopPdf(actual, expected, read, paper, landscape, mark, what) {
+  const clock = (t) => t.replace(/DATE: [0-9-]+/, 'DATE: (date)').replace(/TIME: [0-9:]+/, 'TIME: (time)');
+  const pageText = clock(read(actual)), desktopText = clock(read(expected));
+  const points = landscape ? [...paper.points].reverse() : paper.points;
+  if (pageText !== desktopText || !pageText.includes(mark))
+    fail(`${what}: the text differs from the desktop's:\n${pageText}\n---\n${desktopText}`);
+  else if (pdfInfo(actual, 'Pages') !== pdfInfo(expected, 'Pages') || pdfPoints(actual).join() !== pdfPoints(expected).join() ||
+           pdfPoints(actual).join() !== points.join())
+    fail(`${what}: ${pdfInfo(actual, 'Pages')} pages of ${pdfInfo(actual, 'Page size')}; the desktop's ` +
+         `${pdfInfo(expected, 'Pages')} of ${pdfInfo(expected, 'Page size')}, ${points.join(' x ')} pts wanted`);
+  else console.log(`ok ${what}: the desktop's text and ${pdfInfo(actual, 'Pages')} page of ${pdfInfo(actual, 'Page size')}`);
+}
+
+// F9's data sheet and the drawing Print Screen printed, each against the
+// desktop's PDF of the same job on the same paper.
+async function comparePrintsWithDesktop(work, downloads, stepsFile, paper) {
+  const desktopMade = (args, out) => {
+    execFileSync(e2eTool, [...args, out], { env: { ...process.env, KESTRAVO_PAPER: paper.paper } });
+    return out;
+  };
+  const sheet = path.join(downloads, 'kestravo-print-001.pdf');
+  if (!(await waitForFile(sheet, 10))) {
+    fail(`${paper.paper}: F9 downloaded no kestravo-print-001.pdf`);
+  } else {
+    const jobs = path.join(work, `desktop-jobs-${paper.paper}`);
+    fs.mkdirSync(jobs);
+    execFileSync(e2eTool, ['jobs', stepsFile, jobs]);
+    const desktopSheet = desktopMade(['pdf', path.join(jobs, 'job-1.prn')], path.join(work, `desktop-sheet-${paper.paper}.pdf`));
+    compareWithDesktopPdf(sheet, desktopSheet, pdfText, paper, false, 'T50 - 2', `F9 data sheet on ${paper.paper}`);
+  }
+  const drawing = path.join(downloads, 'kestravo-print-002.pdf');
+  if (!(await waitForFile(drawing, 10))) {
+    fail(`${paper.paper}: Print Screen on the drawing downloaded no kestravo-print-002.pdf`);
+  } else {
+    const desktopDrawing = desktopMade(['drawing', stepsFile, String(screenPrintNumber(stepsFile))],
+      path.join(work, `desktop-drawing-${paper.paper}.pdf`));
+    compareWithDesktopPdf(drawing, desktopDrawing, drawingText, paper, true, 'INDUCTANCE', `the drawing Print Screen printed on ${paper.paper}`);
+  }
+}
+
+// A page of its own, downloading into its own folder, in the given language.
+async function openPage(browser, server, downloads, language) {
+  fs.mkdirSync(downloads);
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => fail('page error: ' + e.message));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await cdp.send('Network.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: language });
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  page.foreignRequests = () => requests.filter((u) => !u.startsWith(`http://127.0.0.1:${server.address().port}/`) &&
+    !u.startsWith('data:') && !u.startsWith('blob:'));
+  return page;
+}
+
+async function goTo(page, server, language) {
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+  const reported = await page.evaluate(() => navigator.language);
+  if (reported !== language) fail(`the page's language is ${reported}, not ${language}`);
+}
+
+// Whether the page is in full screen, the canvas's size on it and the
+// window's, CSS pixels.
+function fullScreenState(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    return { full: document.fullscreenElement === document.documentElement, canvas: [box.width, box.height],
+      window: [innerWidth, innerHeight] };
+  });
+}
+
+// Clicks the toolbar's Full screen and waits until the window has become the
+// screen, or has left it, and the page has painted a frame since.
+async function clickFullScreen(page, full) {
+  await page.click('#full-screen');
+  await page.waitForFunction((want) => !!document.fullscreenElement === want &&
+    (innerWidth === screen.width && innerHeight === screen.height) === want, { timeout: 5000 }, full).catch(() => {});
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+function checkScale(state, full, scale, what) {
+  if (state.full !== full || state.canvas.join() !== [640 * scale, 480 * scale].join())
+    fail(`${what}: ${JSON.stringify(state)}, wanted ${full ? '' : 'not '}full screen and the canvas at ${scale}x`);
+  else console.log(`ok ${what}: the canvas at ${scale}x (${state.canvas.join(' x ')}) in ${state.window.join(' x ')}`);
+}
+
+// The designer's keys, pictures and prints on Letter, as Chromium's own
+// language has it, in a window of 1400 × 1040 (the canvas at 2×).
+async function runOnLetter(browser, server, work) {
+  const paper = kPapers[0], downloads = path.join(work, 'downloads-letter');
+  const page = await openPage(browser, server, downloads, paper.language);
+  await page.setViewport({ width: 1400, height: 1040 });
+  await goTo(page, server, paper.language);
+  const state = { dumps: 0, label: 'letter' };
+  await play(page, work, downloads, path.join(stepsDir, 'splash.steps'), state);
+  await page.keyboard.press('y');
+  await sleep(300);
+  const designer = path.join(stepsDir, 'designer.steps');
+  await play(page, work, downloads, designer, state);
+  await comparePrintsWithDesktop(work, downloads, designer, paper);
+
+  // The last Esc ended the designer and with it the splash.
+  await sleep(400);
+  const ended = await page.evaluate(() => {
+    const notice = document.getElementById('ended');
+    return { shown: getComputedStyle(notice).display !== 'none', text: notice.textContent };
+  });
+  if (!ended.shown || ended.text !== 'Kestravo has ended — press a key to start again')
+    fail('the page does not say the program has ended: ' + JSON.stringify(ended));
+  else console.log('ok the page says Kestravo has ended');
+  // A key starts it again, on the splash.
+  await page.keyboard.press('x');
+  await sleep(300);
+  if (await page.evaluate(() => window.kestravoEnded)) fail('a key did not start the page again');
+  else console.log('ok a key starts it again');
+  const foreign = page.foreignRequests();
+  if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
+  await page.close();
+}
+
+// The same designer keys in British English, so on A4, and in full screen
+// from the toolbar: the canvas fills the screen by a whole factor, the keys
+// still reach the program (Enter does not press the button again), and the
+// button leaves full screen. (A real Chromium takes the first Esc in full
+// screen to leave it and the page never sees that key; the test's keys are
+// sent to the page directly, so its Esc steps stay the program's.)
+async function runOnA4InFullScreen(browser, server, work) {
+  const paper = kPapers[1], downloads = path.join(work, 'downloads-a4');
+  const page = await openPage(browser, server, downloads, paper.language);
+  await page.setViewport(null);  // the real window, which full screen makes the screen
+  await goTo(page, server, paper.language);
+  checkScale(await fullScreenState(page), false, kWindowScale, 'the window before full screen');
+  await clickFullScreen(page, true);
+  checkScale(await fullScreenState(page), true, kFullScreenScale, 'the toolbar\'s Full screen');
+  await page.keyboard.press('y');
+  await sleep(300);
+  const designer = path.join(stepsDir, 'designer.steps');
+  await play(page, work, downloads, designer, { dumps: 0, label: 'a4 in full screen' });
+  await comparePrintsWithDesktop(work, downloads, designer, paper);
+  checkScale(await fullScreenState(page), true, kFullScreenScale, 'full screen after the designer\'s keys');
+  await clickFullScreen(page, false);
+  checkScale(await fullScreenState(page), false, kWindowScale, 'Full screen again');
+  // The designer's last Esc ended it; a key still reaches the page and
+  // starts it again.
+  if (!(await page.evaluate(() => window.kestravoEnded))) fail('the last Esc in full screen did not end the designer');
+  await page.keyboard.press('x');
+  await sleep(300);
+  if (await page.evaluate(() => window.kestravoEnded)) fail('after full screen a key did not start the page again');
+  else console.log('ok after full screen a key starts the page again');
+  const foreign = page.foreignRequests();
+  if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
+  await page.close();
+}
+
 async function main() {
   const work = workDirectory();
-  const downloads = path.join(work, 'downloads');
-  fs.mkdirSync(downloads);
   const server = await serve(webDir);
-  const browser = await launch(work);
+  const browser = await launch(work, [`--window-size=${kWindow.join(',')}`, `--screen-info={${kScreen.join('x')}}`]);
   try {
-    const page = await browser.newPage();
-    page.on('pageerror', (e) => fail('page error: ' + e.message));
-    const cdp = await page.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-    // Chromium's language here is American English: the page prints on Letter.
-    await page.setViewport({ width: 1400, height: 1040 });
-    const requests = [];
-    page.on('request', (r) => requests.push(r.url()));
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
-    const state = { dumps: 0 };
-    const kept = KEEP();
-
-    await play(page, work, downloads, path.join(stepsDir, 'splash.steps'), state);
-    await page.keyboard.press('y');
-    await sleep(300);
-    await play(page, work, downloads, path.join(stepsDir, 'designer.steps'), state);
-
-    // F9's data sheet: the same text, line for line, as the desktop's PDF of
-    // the same job on the same paper.
-    const sheet = path.join(downloads, 'kestravo-print-001.pdf');
-    if (!(await waitForFile(sheet, 10))) {
-      fail('F9 downloaded no kestravo-print-001.pdf');
-    } else {
-      const jobs = path.join(work, 'desktop-jobs');
-      fs.mkdirSync(jobs);
-      execFileSync(e2eTool, ['jobs', path.join(stepsDir, 'designer.steps'), jobs]);
-      const desktopPdf = path.join(work, 'desktop-sheet.pdf');
-      execFileSync(e2eTool, ['pdf', path.join(jobs, 'job-1.prn'), desktopPdf], { env: { ...process.env, KESTRAVO_PAPER: 'letter' } });
-      const pageText = pdfText(sheet), desktopText = pdfText(desktopPdf);
-      if (pageText !== desktopText || !pageText.includes('T50 - 2'))
-        fail(`the data sheet's text differs from the desktop's:\n${pageText}\n---\n${desktopText}`);
-      else console.log('ok F9 data sheet as PDF, the text of the desktop\'s');
-      if (pdfInfo(sheet, 'Page size') !== pdfInfo(desktopPdf, 'Page size')) fail('the sheet\'s paper differs from the desktop\'s');
-    }
-    // Print Screen on the drawing also printed it: one landscape page.
-    const drawing = path.join(downloads, 'kestravo-print-002.pdf');
-    if (!(await waitForFile(drawing, 10))) {
-      fail('Print Screen on the drawing downloaded no kestravo-print-002.pdf');
-    } else {
-      const text = pdfText(drawing);
-      const size = (pdfInfo(drawing, 'Page size').match(/[0-9.]+/g) || []).map(Number);
-      if (!text.includes('INDUCTANCE') || !text.includes('T50-2') || !(size[0] > size[1]) || pdfInfo(drawing, 'Pages') !== '1')
-        fail(`the printed drawing is not one landscape page with its texts: ${pdfInfo(drawing, 'Page size')}\n${text}`);
-      else console.log('ok Print Screen on the drawing printed one landscape page');
-    }
-
-    // The last Esc ended the designer and with it the splash.
-    await sleep(400);
-    const ended = await page.evaluate(() => {
-      const notice = document.getElementById('ended');
-      return { shown: getComputedStyle(notice).display !== 'none', text: notice.textContent };
-    });
-    if (!ended.shown || ended.text !== 'Kestravo has ended — press a key to start again')
-      fail('the page does not say the program has ended: ' + JSON.stringify(ended));
-    else console.log('ok the page says Kestravo has ended');
-    // A key starts it again, on the splash.
-    await page.keyboard.press('x');
-    await sleep(300);
-    if (await page.evaluate(() => window.kestravoEnded)) fail('a key did not start the page again');
-    else console.log('ok a key starts it again');
-
-    const foreign = requests.filter((u) => !u.startsWith(`http://127.0.0.1:${server.address().port}/`) && !u.startsWith('data:') && !u.startsWith('blob:'));
-    if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
-    if (kept) console.log('pictures kept in ' + work);
+    await runOnLetter(browser, server, work);
+    await runOnA4InFullScreen(browser, server, work);
+    if (KEEP()) console.log('pictures kept in ' + work);
   } finally {
     await browser.close();
     server.close();
