@@ -90,6 +90,21 @@ function compareWithDesktop(work, stepsFile, n, actual, ignored, what) {
   else console.log(`ok ${what}`);
 }
 
+// What the page shows of the canvas, each pixel a square of the scale's
+// side in one colour, against the desktop's screen.
+async function compareShownWithDesktop(page, work, stepsFile, n, ignored, state, what) {
+  const name = `${state.label}-${path.basename(stepsFile, '.steps')}-${n}`;
+  const shown = path.join(work, `shown-${name}.png`), small = path.join(work, `shown-${name}-small.png`);
+  const clip = await page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    return { x: box.x, y: box.y, width: box.width, height: box.height };
+  });
+  await page.screenshot({ path: shown, clip: clip });
+  const shrunk = spawnSync(e2eTool, ['shrink', shown, String(state.shownScale), small], { encoding: 'utf8' });
+  if (shrunk.status !== 0) fail(`${what}: not shown in squares of ${state.shownScale}: ${shrunk.stderr.trim()}`);
+  else compareWithDesktop(work, stepsFile, n, small, ignored, `${what} as shown at ${state.shownScale}x`);
+}
+
 async function play(page, work, downloads, stepsFile, state) {
   const ignored = [];
   let prints = 0;
@@ -116,6 +131,7 @@ async function play(page, work, downloads, stepsFile, state) {
         const actual = path.join(work, `page-${state.label}-${path.basename(stepsFile, '.steps')}-${prints}.png`);
         await canvasPicture(page, actual);
         compareWithDesktop(work, stepsFile, prints, actual, ignored, what);
+        if (state.shownScale) await compareShownWithDesktop(page, work, stepsFile, prints, ignored, state, what);
       }
     }
   }
@@ -267,11 +283,12 @@ async function runOnLetter(browser, server, work) {
 }
 
 // The same designer keys in British English, so on A4, and in full screen
-// from the toolbar: the canvas fills the screen by a whole factor, the keys
-// still reach the program (Enter does not press the button again), and the
-// button leaves full screen. (A real Chromium takes the first Esc in full
-// screen to leave it and the page never sees that key; the test's keys are
-// sent to the page directly, so its Esc steps stay the program's.)
+// from the toolbar: the canvas fills the screen by a whole factor, in square
+// pixels, the keys still reach the program (Enter does not press the button
+// again), and the button leaves full screen. (A real Chromium takes the
+// first Esc in full screen to leave it and the page never sees that key; the
+// test's keys are sent to the page directly, so its Esc steps stay the
+// program's.)
 async function runOnA4InFullScreen(browser, server, work) {
   const paper = kPapers[1], downloads = path.join(work, 'downloads-a4');
   const page = await openPage(browser, server, downloads, paper.language);
@@ -283,7 +300,7 @@ async function runOnA4InFullScreen(browser, server, work) {
   await page.keyboard.press('y');
   await sleep(300);
   const designer = path.join(stepsDir, 'designer.steps');
-  await play(page, work, downloads, designer, { dumps: 0, label: 'a4 in full screen' });
+  await play(page, work, downloads, designer, { dumps: 0, label: 'a4 in full screen', shownScale: kFullScreenScale });
   await comparePrintsWithDesktop(work, downloads, designer, paper);
   checkScale(await fullScreenState(page), true, kFullScreenScale, 'full screen after the designer\'s keys');
   await clickFullScreen(page, false);
