@@ -42,6 +42,10 @@ namespace {
 constexpr int kTile = Surface::kTileSize;
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
+// The sound device is opened for a tone and closed this long after the
+// last one has played: an open device keeps a thread waking for every
+// buffer of silence.
+constexpr double kAudioLingerSeconds = 5.0;
 
 // The X server dropped the connection: nothing more can be sent to it, so
 // the program ends at once, without a word to the display on the way out.
@@ -138,7 +142,6 @@ public:
         showTitle(std::string(kWindowTitle));
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
-        openAudio();
         updateViewport();
     }
 
@@ -198,8 +201,7 @@ public:
     void hideWindow() override {
         SDL_HideWindow(window_);
         SDL_PumpEvents();
-        if (audio_) SDL_CloseAudioDevice(audio_);
-        audio_ = 0;
+        closeAudio();
     }
 
     void showWindow() override {
@@ -208,7 +210,7 @@ public:
         SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
         keys_.clear();
         exposed_ = true;
-        if (!audio_) openAudio();
+        audioMissing_ = false;
     }
 
     bool capturePrintJob(const std::string&) override { return false; }
@@ -259,14 +261,28 @@ private:
     }
 
     void openAudio() {
-        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no sound: tones are silent
+        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            audioMissing_ = true;  // no sound: tones are silent
+            return;
+        }
         SDL_AudioSpec want{}, have{};
         want.freq = kAudioRate;
         want.format = AUDIO_S16SYS;
         want.channels = 1;
         want.samples = 1024;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        audioMissing_ = audio_ == 0;  // tried again once the window comes back
         if (audio_) SDL_PauseAudioDevice(audio_, 0);
+        tonePhase_ = 0.0;
+    }
+
+    void closeAudio() {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        audio_ = 0;
+    }
+
+    void closeAudioWhenSilent() {
+        if (audio_ && seconds() >= audioIdleAt_ && SDL_GetQueuedAudioSize(audio_) == 0) closeAudio();
     }
 
     void queueSquareWave(double hertz, double duration) {
@@ -604,13 +620,17 @@ private:
     double now() const override { return seconds(); }
 
     void soundSquareWave(double hertz, double duration) override {
-        if (audio_) queueSquareWave(hertz, duration);
+        if (!audio_ && !audioMissing_) openAudio();
+        if (!audio_) return;
+        queueSquareWave(hertz, duration);
+        audioIdleAt_ = seconds() + duration + kAudioLingerSeconds;
     }
 
     void pumpEvents() override {
         endOnPendingSignal();
         if (gOwnWindowGone) endProgram(0);
         restoreTitleWhenDue();
+        closeAudioWhenSilent();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
     }
@@ -642,6 +662,7 @@ private:
             // taken by another thread does not cut the sleep short.
             endOnPendingSignal();
             restoreTitleWhenDue();
+            closeAudioWhenSilent();
             return;
         }
         pumpEvents();
@@ -658,7 +679,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;          // 640 × 480 in true colour, the tiles before scaling
     SDL_Surface* windowSurface_ = nullptr;  // owned by the window
-    SDL_AudioDeviceID audio_ = 0;
+    SDL_AudioDeviceID audio_ = 0;  // open only while tones play, and a little after
+    bool audioMissing_ = false;     // the system has no sound
+    double audioIdleAt_ = 0.0;      // when the device may be closed
     int viewScale_ = 1;
     double pixelRatio_ = 1.0;
     SDL_Rect viewport_{};

@@ -245,7 +245,32 @@ case_splash_without_designer() {
   done
 }
 
-all_cases="title no_display full_screen destroyed_window scale splash_without_designer"
+# ---- The sound device is open while tones play and a few seconds after,
+# and closed while the program waits silent: an open one keeps a thread
+# waking for every buffer of silence.
+sound_threads() { cat /proc/"$app_pid"/task/*/comm 2>/dev/null | grep -c '^SDLAudio'; }
+
+await_sound_threads() {  # await_sound_threads COUNT SECONDS
+  local limit=$(( $2 * 20 )) tries=0
+  while [ "$(sound_threads)" != "$1" ] && [ $tries -lt $limit ]; do sleep 0.05; tries=$((tries + 1)); done
+  [ "$(sound_threads)" = "$1" ]
+}
+
+case_sound_device() {
+  local dir=$work/sound_device wid
+  start_app "$dir" kestravo KESTRAVO_SCALE=1
+  wid=$(find_window) ; [ -n "$wid" ] || { fail "no window appeared"; return; }
+  # The size menu's tone at the start opened it; it closes once silent.
+  await_sound_threads 1 3 || fail "no sound device for the first menu's tone"
+  await_sound_threads 0 9 || fail "the sound device stays open while nothing sounds"
+  # The mix menu's tone opens it again.
+  xdotool key Right
+  await_sound_threads 1 3 || fail "no sound device for the next menu's tone"
+  xdotool key Escape
+  expect_exit 0
+}
+
+all_cases="title no_display full_screen destroyed_window scale splash_without_designer sound_device"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"
