@@ -46,7 +46,15 @@ Module['kestravoDevice'] = (function () {
 
   function listen() {
     const canvas = Module['canvas'];
+    // The browser takes the Escape that leaves full screen; the repeats of
+    // that held key come to the page and would end the program. A repeat
+    // counts only when the page saw the key go down.
+    let escapeSeen = false;
     window.addEventListener('keydown', (e) => {
+      if (e.code === 'Escape') {
+        if (e.repeat && !escapeSeen) { e.preventDefault(); return; }
+        escapeSeen = true;
+      }
       startAudio();
       if (ended) { e.preventDefault(); finishEnd(); return; }
       if (e.code === 'PrintScreen') { e.preventDefault(); push('P'); return; }
@@ -55,7 +63,10 @@ Module['kestravoDevice'] = (function () {
       push('K' + e.code + '\t' + e.key + '\t' + modifiers(e));
     });
     // Some desktops take Print Screen and send only its release.
-    window.addEventListener('keyup', (e) => { if (e.code === 'PrintScreen') e.preventDefault(); });
+    window.addEventListener('keyup', (e) => {
+      if (e.code === 'Escape') escapeSeen = false;
+      if (e.code === 'PrintScreen') e.preventDefault();
+    });
     canvas.addEventListener('mousemove', (e) => push('M' + surfacePoint(e)));
     canvas.addEventListener('mousedown', (e) => {
       startAudio();

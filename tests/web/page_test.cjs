@@ -312,9 +312,39 @@ async function runOnA4InFullScreen(browser, server, work) {
   await sleep(300);
   if (await page.evaluate(() => window.kestravoEnded)) fail('after full screen a key did not start the page again');
   else console.log('ok after full screen a key starts the page again');
+  await checkEscapeLeavingFullScreen(page);
   const foreign = page.foreignRequests();
   if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
   await page.close();
+}
+
+// A held Esc whose first press the browser took to leave full screen: its
+// repeats come to the page and must not end the designer; a new press does.
+async function checkEscapeLeavingFullScreen(page) {
+  await page.keyboard.press('y');
+  await sleep(500);
+  // Counts the ends: an end and a restart between two looks would hide one.
+  await page.evaluate(() => {
+    let ended = window.kestravoEnded;
+    window.kestravoEndings = 0;
+    Object.defineProperty(window, 'kestravoEnded', {
+      configurable: true, get: () => ended, set: (v) => { if (v) window.kestravoEndings += 1; ended = v; },
+    });
+  });
+  const session = await page.target().createCDPSession();
+  const escape = { key: 'Escape', code: 'Escape', windowsVirtualKeyCode: 27, nativeVirtualKeyCode: 27 };
+  for (let i = 0; i < 5; ++i) {
+    await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', autoRepeat: true, ...escape });
+    await sleep(40);
+  }
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...escape });
+  await sleep(300);
+  if (await page.evaluate(() => window.kestravoEndings)) fail('the repeats of an Esc the page never saw ended the designer');
+  await page.keyboard.press('Escape');
+  await sleep(300);
+  if (await page.evaluate(() => window.kestravoEndings) !== 1) fail('Esc pressed anew did not end the designer');
+  else console.log('ok the repeats of the Esc that left full screen are not the program\'s; a new Esc is');
+  await session.detach();
 }
 
 async function main() {
