@@ -21,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -146,7 +147,7 @@ public:
     }
 
     ~SdlBackend() override {
-        if (audio_) SDL_CloseAudioDevice(audio_);
+        closeAudio();
         if (frame_) SDL_FreeSurface(frame_);
         if (xDisplay_) releaseSharedImage();
         if (xGc_) XFreeGC(xDisplay_, xGc_);
@@ -261,6 +262,7 @@ private:
     }
 
     void openAudio() {
+        finishClosingAudio();
         if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             audioMissing_ = true;  // no sound: tones are silent
             return;
@@ -277,12 +279,22 @@ private:
     }
 
     void closeAudio() {
+        finishClosingAudio();
         if (audio_) SDL_CloseAudioDevice(audio_);
         audio_ = 0;
     }
 
+    // Closing waits for the device's thread to finish its buffer, 50 ms and
+    // more: done on a thread of its own, so a key meanwhile is not held up.
     void closeAudioWhenSilent() {
-        if (audio_ && seconds() >= audioIdleAt_ && SDL_GetQueuedAudioSize(audio_) == 0) closeAudio();
+        if (!audio_ || seconds() < audioIdleAt_ || SDL_GetQueuedAudioSize(audio_) != 0) return;
+        finishClosingAudio();
+        audioClosing_ = std::thread([device = audio_] { SDL_CloseAudioDevice(device); });
+        audio_ = 0;
+    }
+
+    void finishClosingAudio() {
+        if (audioClosing_.joinable()) audioClosing_.join();
     }
 
     void queueSquareWave(double hertz, double duration) {
@@ -682,6 +694,7 @@ private:
     SDL_AudioDeviceID audio_ = 0;  // open only while tones play, and a little after
     bool audioMissing_ = false;     // the system has no sound
     double audioIdleAt_ = 0.0;      // when the device may be closed
+    std::thread audioClosing_;      // closing the last device, when it is
     int viewScale_ = 1;
     double pixelRatio_ = 1.0;
     SDL_Rect viewport_{};
