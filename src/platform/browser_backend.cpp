@@ -57,7 +57,7 @@ namespace {
 // browser a painted frame of the page, so the animation alone is shown at
 // this rate (the sketches read as well), and the program wakes at most this
 // often while nothing happens. A picture after input is presented at once.
-constexpr double kPageFrameSeconds = 1.0 / 15.0;
+constexpr double kPageFrameSeconds = 1.0 / 12.0;
 
 double seconds() { return emscripten_get_now() / 1000.0; }
 
