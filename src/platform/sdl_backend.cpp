@@ -252,7 +252,7 @@ private:
         const int length = static_cast<int>(title.size());
         for (const Atom property : {XA_WM_NAME, XInternAtom(xDisplay_, "_NET_WM_NAME", False)})
             XChangeProperty(xDisplay_, xWindow_, property, utf8, 8, PropModeReplace, bytes, length);
-        XFlush(xDisplay_);
+        flushDisplay();
     }
 
     void restoreTitleWhenDue() {
@@ -400,7 +400,7 @@ private:
             for (const SDL_Rect& r : rects)
                 XShmPutImage(xDisplay_, xWindow_, xGc_, shared, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
                              static_cast<unsigned>(r.h), False);
-            XFlush(xDisplay_);
+            flushDisplay();
             return true;
         }
         XImage* image = XCreateImage(xDisplay_, xVisual_, 24, ZPixmap, 0, static_cast<char*>(windowSurface_->pixels),
@@ -412,8 +412,16 @@ private:
                       static_cast<unsigned>(r.h));
         image->data = nullptr;  // the pixels stay the window surface's
         XDestroyImage(image);
-        XFlush(xDisplay_);
+        flushDisplay();
         return true;
+    }
+
+    // Sends the requests Xlib holds. A flush also reads what the server has
+    // sent, a system call or two even when there is nothing: a wait flushes
+    // only when a request was made since the last flush (by us or by SDL).
+    void flushDisplay() {
+        XFlush(xDisplay_);
+        flushedBefore_ = XNextRequest(xDisplay_);
     }
 
     // Whether presents go to the X11 window by Xlib rather than by SDL.
@@ -662,7 +670,7 @@ private:
         // On X11 the sleep is on the display connection itself: one system
         // call per wait. Events already read off the connection would not
         // wake it, so those are handled first; flushing may read some too.
-        XFlush(xDisplay_);
+        if (XNextRequest(xDisplay_) != flushedBefore_) flushDisplay();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) {
             pumpEvents();
             return;
@@ -707,6 +715,7 @@ private:
     bool presentedOnce_ = false;
     Display* xDisplay_ = nullptr;  // the X connection SDL opened, when on X11
     Window xWindow_ = 0;
+    unsigned long flushedBefore_ = 0;  // the number of the first request not yet flushed
     GC xGc_ = nullptr;  // for putting the window surface's pixels on the window
     Visual* xVisual_ = nullptr;
     struct {
