@@ -49,12 +49,21 @@ std::vector<TileTracker::ChangedTile> TileTracker::takeTilesToSend(const Surface
     std::array<std::uint8_t, kTile * kTile> tile{};
     for (int t = 0; t < kTilesAcross * kTilesDown; ++t) {
         if (!windowLost_ && !marked_[t]) continue;
-        composeTile(surface, t, tile.data());
         const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+        // The tile's picture: the surface itself where the pointer is not over it.
+        const std::uint8_t* picture = &surface.pixels[y0 * kScreenWidth + x0];
+        int stride = kScreenWidth;
+        if (pointerOver(t)) {
+            composeTile(surface, t, tile.data());
+            picture = tile.data();
+            stride = kTile;
+        }
         std::uint8_t* shown = &shown_[y0 * kScreenWidth + x0];
-        const ChangedTile box = windowLost_ ? ChangedTile{t, x0, y0, kTile, kTile} : changedBox(t, tile.data(), shown);
+        const ChangedTile box =
+            windowLost_ ? ChangedTile{t, x0, y0, kTile, kTile} : changedBox(t, picture, stride, shown);
         if (box.width == 0) continue;
-        for (int y = 0; y < kTile; ++y) std::memcpy(shown + y * kScreenWidth, &tile[y * kTile], kTile);
+        for (int y = box.y - y0; y < box.y - y0 + box.height; ++y)
+            std::memcpy(shown + y * kScreenWidth + (box.x - x0), picture + y * stride + (box.x - x0), box.width);
         send.push_back(box);
     }
     marked_.fill(false);
@@ -63,12 +72,13 @@ std::vector<TileTracker::ChangedTile> TileTracker::takeTilesToSend(const Surface
     return send;
 }
 
-// The box around the pixels of tile t (kTile × kTile) that differ from what
-// the window shows (rows kScreenWidth apart); width 0 when none do.
-TileTracker::ChangedTile TileTracker::changedBox(int t, const std::uint8_t* tile, const std::uint8_t* shown) {
+// The box around the pixels of tile t (rows `stride` apart) that differ from
+// what the window shows (rows kScreenWidth apart); width 0 when none do.
+TileTracker::ChangedTile TileTracker::changedBox(int t, const std::uint8_t* picture, int stride,
+                                                 const std::uint8_t* shown) {
     int left = kTile, right = -1, top = -1, bottom = -1;
     for (int y = 0; y < kTile; ++y) {
-        const std::uint8_t* now = tile + y * kTile;
+        const std::uint8_t* now = picture + y * stride;
         const std::uint8_t* was = shown + y * kScreenWidth;
         if (std::memcmp(now, was, kTile) == 0) continue;
         if (top < 0) top = y;
@@ -82,6 +92,14 @@ TileTracker::ChangedTile TileTracker::changedBox(int t, const std::uint8_t* tile
     if (top < 0) return {t, 0, 0, 0, 0};
     const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
     return {t, x0 + left, y0 + top, right - left + 1, bottom - top + 1};
+}
+
+// Whether the pointer the next take draws covers any of tile t.
+bool TileTracker::pointerOver(int t) const {
+    if (!pointer_.visible) return false;
+    const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+    return pointer_.x < x0 + kTile && pointer_.x + kArrowWidth > x0 && pointer_.y < y0 + kTile &&
+           pointer_.y + kArrowHeight > y0;
 }
 
 void TileTracker::markTilesUnder(const PointerImage& pointer) {

@@ -54,7 +54,8 @@ public:
 private:
     void markTilesUnder(const PointerImage& pointer);
     void composeTile(const Surface& surface, int tile, std::uint8_t* out) const;
-    static ChangedTile changedBox(int tile, const std::uint8_t* picture, const std::uint8_t* shown);
+    bool pointerOver(int tile) const;
+    static ChangedTile changedBox(int tile, const std::uint8_t* picture, int stride, const std::uint8_t* shown);
 
     std::array<bool, kTilesAcross * kTilesDown> marked_{};
     bool windowLost_ = true;
