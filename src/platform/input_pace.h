@@ -32,12 +32,12 @@ namespace kestravo::platform {
 class InputPace {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
-
-    explicit InputPace(double frameSeconds = kFrameSeconds) : frame_(frameSeconds) {}
-    double frameSeconds() const { return frame_; }
     static constexpr double kSilentHertz = 20000;
     // Silent pauses owed up to this long wait for the next poll.
     static constexpr double kOwedPauseSeconds = 2 * kFrameSeconds;
+
+    explicit InputPace(double frameSeconds = kFrameSeconds) : frame_(frameSeconds) {}
+    double frameSeconds() const { return frame_; }
 
     // ---- Input ----
     void inputArrived();  // a key or a button press came in

@@ -40,7 +40,6 @@ namespace kestravo::platform {
 
 namespace {
 
-constexpr int kTile = Surface::kTileSize;
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
 // The sound device is opened for a tone and closed this long after the
@@ -253,6 +252,12 @@ private:
         for (const Atom property : {XA_WM_NAME, XInternAtom(xDisplay_, "_NET_WM_NAME", False)})
             XChangeProperty(xDisplay_, xWindow_, property, utf8, 8, PropModeReplace, bytes, length);
         flushDisplay();
+    }
+
+    // What falls due with time alone, seen at every wake-up.
+    void actOnDeadlines() {
+        restoreTitleWhenDue();
+        closeAudioWhenSilent();
     }
 
     void restoreTitleWhenDue() {
@@ -649,8 +654,7 @@ private:
     void pumpEvents() override {
         endOnPendingSignal();
         if (gOwnWindowGone) endProgram(0);
-        restoreTitleWhenDue();
-        closeAudioWhenSilent();
+        actOnDeadlines();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
     }
@@ -681,8 +685,7 @@ private:
             // Nothing came: SDL has nothing to do either. An ending signal
             // taken by another thread does not cut the sleep short.
             endOnPendingSignal();
-            restoreTitleWhenDue();
-            closeAudioWhenSilent();
+            actOnDeadlines();
             return;
         }
         pumpEvents();

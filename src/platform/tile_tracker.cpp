@@ -49,7 +49,7 @@ std::vector<TileTracker::ChangedTile> TileTracker::takeTilesToSend(const Surface
     std::array<std::uint8_t, kTile * kTile> tile{};
     for (int t = 0; t < kTilesAcross * kTilesDown; ++t) {
         if (!windowLost_ && !marked_[t]) continue;
-        const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+        const auto [x0, y0] = originOf(t);
         // The tile's picture: the surface itself where the pointer is not over it.
         const std::uint8_t* picture = &surface.pixels[y0 * kScreenWidth + x0];
         int stride = kScreenWidth;
@@ -90,14 +90,14 @@ TileTracker::ChangedTile TileTracker::changedBox(int t, const std::uint8_t* pict
         right = std::max(right, last);
     }
     if (top < 0) return {t, 0, 0, 0, 0};
-    const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+    const auto [x0, y0] = originOf(t);
     return {t, x0 + left, y0 + top, right - left + 1, bottom - top + 1};
 }
 
 // Whether the pointer the next take draws covers any of tile t.
 bool TileTracker::pointerOver(int t) const {
     if (!pointer_.visible) return false;
-    const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+    const auto [x0, y0] = originOf(t);
     return pointer_.x < x0 + kTile && pointer_.x + kArrowWidth > x0 && pointer_.y < y0 + kTile &&
            pointer_.y + kArrowHeight > y0;
 }
@@ -113,7 +113,7 @@ void TileTracker::markTilesUnder(const PointerImage& pointer) {
 
 // One tile of the surface, with the pointer over it, into out (kTile × kTile).
 void TileTracker::composeTile(const Surface& surface, int t, std::uint8_t* out) const {
-    const int x0 = (t % kTilesAcross) * kTile, y0 = (t / kTilesAcross) * kTile;
+    const auto [x0, y0] = originOf(t);
     for (int y = 0; y < kTile; ++y) std::memcpy(&out[y * kTile], &surface.pixels[(y0 + y) * kScreenWidth + x0], kTile);
     if (!pointer_.visible) return;
     for (int r = 0; r < kArrowHeight; ++r)

@@ -52,6 +52,12 @@ public:
     const Picture& shown() const { return shown_; }
 
 private:
+    struct Origin {
+        int x, y;
+    };
+    // The surface pixel at the top left of tile t.
+    static Origin originOf(int t) { return {(t % kTilesAcross) * kTileSize, (t / kTilesAcross) * kTileSize}; }
+
     void markTilesUnder(const PointerImage& pointer);
     void composeTile(const Surface& surface, int tile, std::uint8_t* out) const;
     bool pointerOver(int tile) const;
