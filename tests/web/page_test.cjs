@@ -273,13 +273,8 @@ async function runOnLetter(browser, server, work) {
     fail('the page does not say the program has ended: ' + JSON.stringify(ended));
   else console.log('ok the page says Kestravo has ended');
   // A key starts it again, on the splash.
-  await page.keyboard.press('x');
-  await sleep(300);
-  if (await page.evaluate(() => window.kestravoEnded)) fail('a key did not start the page again');
-  else console.log('ok a key starts it again');
-  const foreign = page.foreignRequests();
-  if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
-  await page.close();
+  await checkKeyRestarts(page, 'a key');
+  await closeCheckingRequests(page);
 }
 
 // The same designer keys in British English, so on A4, and in full screen
@@ -308,11 +303,21 @@ async function runOnA4InFullScreen(browser, server, work) {
   // The designer's last Esc ended it; a key still reaches the page and
   // starts it again.
   if (!(await page.evaluate(() => window.kestravoEnded))) fail('the last Esc in full screen did not end the designer');
+  await checkKeyRestarts(page, 'after full screen a key');
+  await checkEscapeLeavingFullScreen(page);
+  await closeCheckingRequests(page);
+}
+
+// The ended page: a key starts it again.
+async function checkKeyRestarts(page, what) {
   await page.keyboard.press('x');
   await sleep(300);
-  if (await page.evaluate(() => window.kestravoEnded)) fail('after full screen a key did not start the page again');
-  else console.log('ok after full screen a key starts the page again');
-  await checkEscapeLeavingFullScreen(page);
+  if (await page.evaluate(() => window.kestravoEnded)) fail(`${what} did not start the page again`);
+  else console.log(`ok ${what} starts the page again`);
+}
+
+// Closes the page, which must have fetched nothing from elsewhere.
+async function closeCheckingRequests(page) {
   const foreign = page.foreignRequests();
   if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
   await page.close();
