@@ -324,6 +324,10 @@ private:
         viewScale_ = std::max(1, std::min(pw / kScreenWidth, ph / kScreenHeight));
         viewport_ = {(pw - kScreenWidth * viewScale_) / 2, (ph - kScreenHeight * viewScale_) / 2,
                      kScreenWidth * viewScale_, kScreenHeight * viewScale_};
+        if (windowSurface_)
+            for (int c = 0; c < 16; ++c)
+                windowColours_[c] = SDL_MapRGB(windowSurface_->format, kPalette[c] >> 16, (kPalette[c] >> 8) & 255,
+                                               kPalette[c] & 255);
         exposed_ = true;
     }
 
@@ -341,9 +345,6 @@ private:
         const SDL_Rect dst{viewport_.x + box.x * viewScale_, viewport_.y + box.y * viewScale_, box.width * viewScale_,
                            box.height * viewScale_};
         if (windowSurface_->format->BytesPerPixel == 4) {
-            std::uint32_t mapped[16];
-            for (int c = 0; c < 16; ++c)
-                mapped[c] = SDL_MapRGB(windowSurface_->format, kPalette[c] >> 16, (kPalette[c] >> 8) & 255, kPalette[c] & 255);
             XImage* shared = displayImage();
             if (!shared) SDL_LockSurface(windowSurface_);
             auto* base = shared ? reinterpret_cast<std::uint8_t*>(shared->data) : static_cast<std::uint8_t*>(windowSurface_->pixels);
@@ -354,7 +355,7 @@ private:
                 std::uint32_t* out = windowRow(dst.y + y * viewScale_);
                 const std::uint8_t* in = &picture[y * kScreenWidth];
                 for (int x = 0; x < box.width; ++x)
-                    for (int k = 0; k < viewScale_; ++k) out[x * viewScale_ + k] = mapped[in[x] & 15];
+                    for (int k = 0; k < viewScale_; ++k) out[x * viewScale_ + k] = windowColours_[in[x] & 15];
                 for (int k = 1; k < viewScale_; ++k)
                     std::memcpy(windowRow(dst.y + y * viewScale_ + k), out, sizeof(std::uint32_t) * dst.w);
             }
@@ -384,7 +385,8 @@ private:
                 SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
             tiles_.markWindowLost();
         }
-        std::vector<SDL_Rect> rects;
+        std::vector<SDL_Rect>& rects = sentRects_;
+        rects.clear();
         auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
         const int pitch = frame_->pitch / 4;
         for (const auto& box : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(box, frame, pitch));
@@ -680,7 +682,8 @@ private:
             return;
         }
         pollfd p{xFd_, POLLIN, 0};
-        const timespec t{static_cast<time_t>(left), static_cast<long>(std::fmod(left, 1.0) * 1e9)};
+        const auto whole = static_cast<time_t>(left);
+        const timespec t{whole, static_cast<long>((left - static_cast<double>(whole)) * 1e9)};
         if (::ppoll(&p, 1, &t, nullptr) == 0) {
             // Nothing came: SDL has nothing to do either. An ending signal
             // taken by another thread does not cut the sleep short.
@@ -707,6 +710,8 @@ private:
     double audioIdleAt_ = 0.0;      // when the device may be closed
     std::thread audioClosing_;      // closing the last device, when it is
     int viewScale_ = 1;
+    std::array<std::uint32_t, 16> windowColours_{};  // the palette in the window surface's format
+    std::vector<SDL_Rect> sentRects_;                // kept between presents, so a present allocates nothing
     double pixelRatio_ = 1.0;
     SDL_Rect viewport_{};
     bool fullScreen_ = false;

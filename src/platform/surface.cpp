@@ -80,8 +80,8 @@ struct ArcTrace {
     std::vector<std::pair<int, int>> points;  // consecutive points differ
 };
 
-// Walks the arc in steps short enough that consecutive points are at most a
-// pixel apart; the caller joins them with lines so the run stays 8-connected.
+// Walks the arc in steps of at most half a pixel along either axis, so
+// consecutive points, rounded, are neighbours: the run is 8-connected.
 std::vector<std::pair<int, int>> arcPoints(const ArcKey& k) {
     const double rmax = std::max({k.rad.rx, k.rad.ry, 1.0});
     const int steps = std::max(8, static_cast<int>(std::ceil(k.sweep * rmax * 2.0)));
@@ -110,10 +110,7 @@ const std::vector<std::pair<int, int>>& tracedPoints(const ArcKey& key) {
 }
 
 void traceArc(Surface& s, int cx, int cy, Radii rad, int colour, double start, double sweep) {
-    const auto& points = tracedPoints({cx, cy, rad, start, sweep});
-    s.put(points.front().first, points.front().second, colour);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        drawLine(s, points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, colour);
+    for (const auto& [x, y] : tracedPoints({cx, cy, rad, start, sweep})) s.put(x, y, colour);
 }
 
 }  // namespace

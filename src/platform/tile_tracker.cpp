@@ -44,8 +44,9 @@ bool TileTracker::hasChanges(const Surface& surface, const PointerImage& pointer
            std::find(marked_.begin(), marked_.end(), true) != marked_.end();
 }
 
-std::vector<TileTracker::ChangedTile> TileTracker::takeTilesToSend(const Surface& surface) {
-    std::vector<ChangedTile> send;
+const std::vector<TileTracker::ChangedTile>& TileTracker::takeTilesToSend(const Surface& surface) {
+    std::vector<ChangedTile>& send = taken_;
+    send.clear();
     std::array<std::uint8_t, kTile * kTile> tile{};
     for (int t = 0; t < kTilesAcross * kTilesDown; ++t) {
         if (!windowLost_ && !marked_[t]) continue;

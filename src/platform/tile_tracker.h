@@ -46,8 +46,9 @@ public:
     bool hasChanges(const Surface& surface, const PointerImage& pointer) const;
     // The marked tiles whose picture (the surface with the pointer over it)
     // differs from what the window shows, row by row of tiles. They are
-    // recorded as shown and every mark is cleared.
-    std::vector<ChangedTile> takeTilesToSend(const Surface& surface);
+    // recorded as shown and every mark is cleared. The list is valid until
+    // the next take, which reuses it.
+    const std::vector<ChangedTile>& takeTilesToSend(const Surface& surface);
     // What the window shows once the taken tiles are sent: palette indices.
     const Picture& shown() const { return shown_; }
 
@@ -64,6 +65,7 @@ private:
     static ChangedTile changedBox(int tile, const std::uint8_t* picture, int stride, const std::uint8_t* shown);
 
     std::array<bool, kTilesAcross * kTilesDown> marked_{};
+    std::vector<ChangedTile> taken_;
     bool windowLost_ = true;
     PointerImage pointer_{};       // drawn at the next take
     PointerImage shownPointer_{};  // the one the window shows
