@@ -1,6 +1,6 @@
 // Cost of one pass of the idle splash up to the pixels a present sends: the
-// emblem redrawn with a new winding colour, then its tiles compared with what
-// the window shows and copied where they differ.
+// emblem redrawn with new colours (as BM_EmblemPass does), then its tiles
+// compared with what the window shows and copied where they differ.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,8 +20,10 @@ void BM_EmblemPassAndTake(benchmark::State& state) {
     pf::setGraphicsMode(60);
     auto tracker = std::make_unique<pf::TileTracker>();
     const pf::Surface& surface = pf::surface();
+    int side = 1;
     for (auto _ : state) {
-        splash::drawToroidEmblem(320, 250, 4, 15, false);
+        splash::drawToroidEmblem(320, 250, side, 15, false);
+        side = side % 14 + 1;
         tracker->markDrawn(surface);
         benchmark::DoNotOptimize(tracker->takeTilesToSend(surface).size());
     }

@@ -82,12 +82,12 @@ for steps in "$cases_dir"/*.steps; do
             # shellcheck disable=SC2086
             if ! "$tool" compare "$actual" "$dir/expected-$dumps.png" $ignore >"$dir/compare-$dumps.log" 2>&1; then
               # A held button's last repeat may fall either side of the
-              # release: a press may have been 50 ms shorter or longer, or
-              # a machine under load may have held the program back past
-              # one repeat.
+              # release: a press may have been 50 ms shorter or longer, and
+              # a machine under load may hold the program back past one
+              # repeat, or xdotool's release (a longer press) by as much.
               same=""
               if grep -qE '^\s*press ' "$steps"; then
-                for shift in -0.05 0.05 -0.15; do
+                for shift in -0.05 0.05 -0.15 0.15; do
                   "$tool" render "$steps" "$dumps" "$dir/expected-$dumps-shift$shift.png" "$shift" &&
                     "$tool" compare "$actual" "$dir/expected-$dumps-shift$shift.png" $ignore >/dev/null && same=yes && break
                 done
