@@ -1,11 +1,18 @@
 // The web page's program: the splash screen, whose Y starts the designer in
-// the same page.
-#include "platform/browser_backend.h"
-#include "platform/browser_programs.h"
+// the same page. When it ends the page shows its last screen dimmed; the
+// next key or click starts it again on a fresh state.
+#include "platform/backend/browser/browser_backend.h"
+#include "platform/runtime/browser_programs.h"
+#include "platform/runtime/program_run.h"
 #include "splash/splash.h"
 #include "ui/main_loop.h"
 
+namespace pf = kestravo::platform;
+
 int main() {
-    kestravo::platform::registerInProcessProgram("kestravo", kestravo::runDesigner);
-    kestravo::platform::runWithBrowserBackend(kestravo::splash::runSplash);
+    pf::registerInProcessProgram("kestravo", kestravo::runDesigner);
+    while (true) {
+        pf::showProgramEnded(pf::runWithBackend(pf::makeBrowserBackend, kestravo::splash::runSplash));
+        pf::waitForRestart();
+    }
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "splash/toroid_emblem.h"
 
 namespace pf = kestravo::platform;

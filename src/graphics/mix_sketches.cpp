@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo {
 

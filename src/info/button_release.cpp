@@ -1,6 +1,6 @@
 #include "info/button_release.h"
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo {
 

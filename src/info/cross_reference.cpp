@@ -4,8 +4,8 @@
 
 #include "info/button_release.h"
 #include "model/design_record.h"
-#include "platform/keys.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/screen.h"
 #include "shared/rect.h"
 #include "shared/text_output.h"
 

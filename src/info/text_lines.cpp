@@ -1,6 +1,6 @@
 #include "info/text_lines.h"
 
-#include "platform/code_page_437.h"
+#include "platform/raster/code_page_437.h"
 
 namespace kestravo {
 

@@ -6,7 +6,7 @@
 #include "model/calculations.h"
 #include "model/core_catalogue.h"
 #include "model/design_record.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/text_output.h"
 
 namespace kestravo {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "model/design_record.h"
-#include "platform/code_page_437.h"
-#include "platform/keys.h"
-#include "platform/screen.h"
+#include "platform/raster/code_page_437.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/screen.h"
 #include "settings.h"
 #include "shared/rect.h"
 #include "shared/scroll_panel.h"

@@ -1,7 +1,7 @@
 #include "shared/part_name.h"
 
 #include "model/design_record.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/text_output.h"
 
 namespace kestravo {

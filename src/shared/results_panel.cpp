@@ -6,7 +6,7 @@
 #include "model/design_record.h"
 #include "model/number_format.h"
 #include "model/wire_gauges.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/part_name.h"
 #include "shared/text_output.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/main_screen_labels.h"
 #include "shared/results_panel.h"
 #include "shared/text_output.h"

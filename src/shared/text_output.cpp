@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/number_format.h"
-#include "platform/code_page_437.h"
-#include "platform/screen.h"
+#include "platform/raster/code_page_437.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/design_record.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo {
 

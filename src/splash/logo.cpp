@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo::splash {
 

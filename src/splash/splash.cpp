@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "settings.h"
 #include "shared/text_output.h"
 #include "splash/logo.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo::splash {
 

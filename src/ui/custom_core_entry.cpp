@@ -8,8 +8,8 @@
 
 #include "model/calculations.h"
 #include "model/design_record.h"
-#include "platform/keys.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/screen.h"
 #include "shared/scroll_panel.h"
 #include "shared/text_output.h"
 

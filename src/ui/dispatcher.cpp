@@ -8,7 +8,7 @@
 #include "info/text_viewer.h"
 #include "model/design_record.h"
 #include "model/mix_catalogue.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "print/data_report.h"
 #include "print/fax_form.h"
 #include "shared/arrow_marks.h"

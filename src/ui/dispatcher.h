@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/design_record.h"
-#include "platform/keys.h"
+#include "platform/input/keys.h"
 #include "shared/rect.h"
 
 namespace kestravo {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/design_record.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/results_panel.h"
 #include "shared/text_output.h"
 #include "ui/main_screen.h"

@@ -1,7 +1,7 @@
 #include "ui/main_loop.h"
 
 #include "model/design_record.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "ui/inductance_entry.h"
 #include "ui/main_screen.h"
 #include "ui/mix_menu.h"

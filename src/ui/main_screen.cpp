@@ -5,7 +5,7 @@
 
 #include "model/design_record.h"
 #include "model/number_format.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/arrow_marks.h"
 #include "shared/main_screen_labels.h"
 #include "shared/results_panel.h"

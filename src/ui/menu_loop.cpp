@@ -1,6 +1,6 @@
 #include "ui/menu_loop.h"
 
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "ui/dispatcher.h"
 
 namespace kestravo {

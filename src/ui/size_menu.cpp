@@ -4,7 +4,7 @@
 
 #include "model/core_catalogue.h"
 #include "model/design_record.h"
-#include "platform/screen.h"
+#include "platform/runtime/screen.h"
 #include "shared/arrow_marks.h"
 #include "shared/results_panel.h"
 #include "shared/text_output.h"

@@ -5,11 +5,11 @@
 
 #include "graphics/drafting_drawing.h"
 #include "model/design_record.h"
-#include "platform/line_printer_layout.h"
-#include "platform/memory_backend.h"
-#include "platform/paper_size.h"
-#include "platform/pdf_renderer.h"
-#include "platform/screen.h"
+#include "platform/layout/line_printer_layout.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/layout/paper_size.h"
+#include "platform/render/pdf_renderer.h"
+#include "platform/runtime/screen.h"
 #include "print/data_report.h"
 
 namespace kestravo {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
-#include "platform/tile_tracker.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
+#include "platform/raster/tile_tracker.h"
 #include "splash/toroid_emblem.h"
 
 namespace kestravo {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page_437.h"
-#include "platform/line_printer_layout.h"
+#include "platform/raster/code_page_437.h"
+#include "platform/layout/line_printer_layout.h"
 
 namespace kestravo::testing {
 

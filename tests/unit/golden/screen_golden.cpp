@@ -7,8 +7,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/png_image.h"
-#include "platform/screen.h"
+#include "platform/image/png_image.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/memory_backend.h"
-#include "platform/png_image.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/image/png_image.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo::testing {
 namespace {

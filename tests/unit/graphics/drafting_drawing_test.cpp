@@ -12,9 +12,9 @@
 #include "model/design_record.h"
 #include "model/mix_catalogue.h"
 #include "model/wire_gauges.h"
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "unit/screen_test.h"
 
 namespace kestravo {

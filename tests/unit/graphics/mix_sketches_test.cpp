@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "graphics/mix_sketches.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "shared/rect.h"
 
 namespace kestravo {

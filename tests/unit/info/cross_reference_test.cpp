@@ -7,9 +7,9 @@
 
 #include "info/cross_reference.h"
 #include "model/design_record.h"
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "unit/screen_test.h"
 
 namespace kestravo {

@@ -31,11 +31,11 @@
 
 #include "unit/test_files.h"
 #include "model/design_record.h"
-#include "platform/code_page_437.h"
-#include "platform/job_delivery.h"
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/raster/code_page_437.h"
+#include "platform/os/job_delivery.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "shared/rect.h"
 #include "ui/main_loop.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/browser_programs.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/browser_programs.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "splash/splash.h"
 #include "ui/main_loop.h"
 

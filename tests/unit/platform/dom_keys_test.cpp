@@ -1,8 +1,8 @@
 // Key texts from a web page's keydown events: every key the programs use.
 #include <gtest/gtest.h>
 
-#include "platform/dom_keys.h"
-#include "platform/keys.h"
+#include "platform/input/dom_keys.h"
+#include "platform/input/keys.h"
 
 namespace pf = kestravo::platform;
 

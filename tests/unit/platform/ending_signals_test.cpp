@@ -7,9 +7,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include "platform/ending_signals.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/os/ending_signals.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 
 namespace pf = kestravo::platform;
 namespace fs = std::filesystem;

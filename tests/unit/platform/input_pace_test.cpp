@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/button_repeat.h"
-#include "platform/input_pace.h"
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/input/button_repeat.h"
+#include "platform/input/input_pace.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 
 namespace pf = kestravo::platform;
 

@@ -15,8 +15,9 @@
 #include <sstream>
 
 #include "unit/test_files.h"
-#include "platform/job_delivery.h"
-#include "platform/png_image.h"
+#include "platform/os/job_delivery.h"
+#include "platform/image/png_image.h"
+#include "platform/runtime/screen_dump.h"
 
 namespace pf = kestravo::platform;
 namespace fs = std::filesystem;

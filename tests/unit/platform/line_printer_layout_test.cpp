@@ -1,7 +1,7 @@
 // A line printer's job on paper: columns and lines at 10 and 6 per inch,
 // double width, form feeds and full pages, the 80th column, centring on A4
 // and Letter; and the PDF read back with poppler gives the characters again.
-#include "platform/line_printer_layout.h"
+#include "platform/layout/line_printer_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/code_page_437.h"
-#include "platform/paper_size.h"
-#include "platform/pdf_renderer.h"
+#include "platform/raster/code_page_437.h"
+#include "platform/layout/paper_size.h"
+#include "platform/render/pdf_renderer.h"
 #include "unit/pdf_reading.h"
 
 namespace pf = kestravo::platform;

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/number_entry.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/input/number_entry.h"
+#include "platform/runtime/screen.h"
 
 namespace pf = kestravo::platform;
 

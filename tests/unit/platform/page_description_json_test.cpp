@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/page_description_json.h"
+#include "platform/layout/page_description_json.h"
 
 namespace pf = kestravo::platform;
 

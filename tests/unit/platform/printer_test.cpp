@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "unit/test_files.h"
-#include "platform/memory_backend.h"
-#include "platform/printer_destination.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/os/printer_destination.h"
+#include "platform/runtime/screen.h"
 #include "unit/pdf_reading.h"
-#include "platform/window_title.h"
+#include "platform/runtime/window_title.h"
 
 namespace pf = kestravo::platform;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace pf = kestravo::platform;
 

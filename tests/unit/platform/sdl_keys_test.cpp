@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "platform/keys.h"
-#include "platform/sdl_keys.h"
+#include "platform/input/keys.h"
+#include "platform/backend/sdl/sdl_keys.h"
 
 namespace pf = kestravo::platform;
 

@@ -2,10 +2,10 @@
 // wrapping at column 80 and no scrolling.
 #include <gtest/gtest.h>
 
-#include "platform/code_page_437.h"
-#include "platform/font.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/raster/code_page_437.h"
+#include "platform/raster/font.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 
 namespace pf = kestravo::platform;
 

@@ -1,7 +1,7 @@
 // Which tiles a present sends: drawn tiles, the pointer's old and new tiles,
 // nothing for an unchanged redraw, nothing lost between two presents; and of
 // each tile only the box around what changed.
-#include "platform/tile_tracker.h"
+#include "platform/raster/tile_tracker.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // makes a window larger than the desktop.
 #include <gtest/gtest.h>
 
-#include "platform/window_scale.h"
+#include "platform/backend/window_scale.h"
 
 namespace pf = kestravo::platform;
 

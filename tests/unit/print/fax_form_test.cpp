@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/design_record.h"
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "print/fax_form.h"
 #include "unit/screen_test.h"
 

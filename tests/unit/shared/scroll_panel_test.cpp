@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "shared/scroll_panel.h"
 
 namespace kestravo {

@@ -9,8 +9,8 @@
 #include "model/core_catalogue.h"
 #include "model/design_record.h"
 #include "model/mix_catalogue.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "shared/toroid_picture.h"
 #include "ui/main_screen.h"
 

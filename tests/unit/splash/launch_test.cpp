@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "splash/splash.h"
 
 namespace pf = kestravo::platform;

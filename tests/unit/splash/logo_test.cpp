@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "splash/logo.h"
 
 namespace pf = kestravo::platform;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "settings.h"
 #include "splash/logo.h"
 #include "splash/splash.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "splash/splash.h"
 #include "splash/toroid_emblem.h"
 #include "unit/splash/emblem_extent.h"

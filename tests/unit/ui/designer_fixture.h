@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "model/design_record.h"
-#include "platform/keys.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/input/keys.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "ui/main_loop.h"
 #include "ui/main_screen.h"
 

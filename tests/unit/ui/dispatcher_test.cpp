@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/code_page_437.h"
+#include "platform/raster/code_page_437.h"
 #include "ui/dispatcher.h"
 #include "unit/ui/designer_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/design_record.h"
-#include "platform/memory_backend.h"
-#include "platform/screen.h"
+#include "platform/runtime/memory_runtime.h"
+#include "platform/runtime/screen.h"
 #include "splash/splash.h"
 #include "ui/main_loop.h"
 

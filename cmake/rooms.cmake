@@ -1,0 +1,98 @@
+# The library targets, one per folder ("room") of src, shared by the desktop
+# build (the top-level CMakeLists.txt) and the WebAssembly build
+# (web/CMakeLists.txt). KESTRAVO_ROOT is the repository; EMSCRIPTEN tells the
+# two builds apart. docs/architecture.md draws the same graph.
+#
+# A room's headers are seen only by the room itself and by the rooms that
+# link it: each room gets an include folder of its own in the build tree,
+# holding links to its own headers under their usual names
+# ("platform/os/job_delivery.h"), and no room has src itself on its include
+# path. An include of a room that is not linked, an upward one say, fails
+# to compile ("No such file or directory").
+
+set(KESTRAVO_ROOM_VIEWS ${CMAKE_BINARY_DIR}/rooms)
+
+# kestravo_room(TARGET FOLDER [DESKTOP ...] [WEB ...] [LINKS ...] [HEADERS_ALSO ...] [EXTRA ...])
+#   FOLDER       the room's folder below src: its .cpp files are built (but
+#                a program's *_main.cpp), its .h files seen
+#   DESKTOP/WEB  files of FOLDER built in that build only
+#   LINKS        the rooms (and libraries) it may use
+#   HEADERS_ALSO headers of src outside FOLDER that belong to the room
+function(kestravo_room target folder)
+  cmake_parse_arguments(ROOM "" "" "DESKTOP;WEB;LINKS;HEADERS_ALSO;EXTRA" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${KESTRAVO_ROOT}/src/${folder} ${KESTRAVO_ROOT}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  foreach(only ${ROOM_DESKTOP} ${ROOM_WEB})
+    list(REMOVE_ITEM sources ${only})
+  endforeach()
+  if(EMSCRIPTEN)
+    list(APPEND sources ${ROOM_WEB})
+  else()
+    list(APPEND sources ${ROOM_DESKTOP})
+  endif()
+  list(TRANSFORM sources PREPEND ${KESTRAVO_ROOT}/src/${folder}/)
+  add_library(${target} STATIC ${sources} ${ROOM_EXTRA})
+
+  set(view ${KESTRAVO_ROOM_VIEWS}/${target})
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${KESTRAVO_ROOT}/src ${KESTRAVO_ROOT}/src/${folder}/*.h)
+  list(APPEND headers ${ROOM_HEADERS_ALSO})
+  file(REMOVE_RECURSE ${view})
+  foreach(header ${headers})
+    get_filename_component(dir ${view}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${KESTRAVO_ROOT}/src/${header} ${view}/${header} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${view})
+  if(ROOM_LINKS)
+    target_link_libraries(${target} PUBLIC ${ROOM_LINKS})
+  endif()
+endfunction()
+
+# ---- The platform layer, from the bottom up ----
+kestravo_room(kestravo_raster platform/raster
+  EXTRA ${KESTRAVO_FONT_CPP})
+kestravo_room(kestravo_input platform/input
+  LINKS kestravo_raster)
+kestravo_room(kestravo_os platform/os)
+kestravo_room(kestravo_layout platform/layout
+  DESKTOP paper_size.cpp
+  WEB browser_paper.cpp
+  LINKS kestravo_raster ${KESTRAVO_PAPER_LINK})
+kestravo_room(kestravo_render platform/render
+  DESKTOP pdf_renderer_cairo.cpp
+  WEB pdf_renderer_wasm.cpp
+  LINKS kestravo_layout ${KESTRAVO_CAIRO_LINK})
+kestravo_room(kestravo_image platform/image
+  DESKTOP png_image.cpp
+  WEB png_image_wasm.cpp
+  LINKS kestravo_raster kestravo_os ${KESTRAVO_PNG_LINK})
+kestravo_room(kestravo_backend platform/backend
+  LINKS kestravo_raster kestravo_input kestravo_layout kestravo_os)
+if(EMSCRIPTEN)
+  kestravo_room(kestravo_device platform/backend/browser
+    LINKS kestravo_backend)
+else()
+  kestravo_room(kestravo_device platform/backend/sdl
+    LINKS kestravo_backend ${KESTRAVO_WINDOW_LINK})
+endif()
+kestravo_room(kestravo_runtime platform/runtime
+  DESKTOP document_delivery_cairo.cpp command.cpp
+  WEB document_delivery_wasm.cpp browser_programs.cpp
+  LINKS kestravo_backend kestravo_render kestravo_image kestravo_layout kestravo_os kestravo_input kestravo_raster)
+
+# ---- The model, the helpers the screens share, the screens, the programs ----
+kestravo_room(kestravo_model model)
+kestravo_room(kestravo_shared shared
+  EXTRA ${KESTRAVO_ROOT}/src/settings.cpp
+  HEADERS_ALSO settings.h
+  LINKS kestravo_model kestravo_runtime)
+kestravo_room(kestravo_graphics graphics
+  LINKS kestravo_shared)
+kestravo_room(kestravo_info info
+  LINKS kestravo_shared)
+kestravo_room(kestravo_print print
+  LINKS kestravo_shared)
+kestravo_room(kestravo_designer ui
+  LINKS kestravo_graphics kestravo_info kestravo_print)
+kestravo_room(kestravo_splash_lib splash
+  LINKS kestravo_shared)

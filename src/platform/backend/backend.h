@@ -1,0 +1,97 @@
+// The narrow interface between the screen services and a device: an SDL2
+// window, or the in-memory back end of the tests. A back end delivers keys
+// and the mouse, shows the surface, sounds tones and keeps time; everything
+// else (text, rasterizing, number entry, printer bytes) is common code.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/layout/page_description.h"
+#include "platform/raster/pointer_image.h"
+#include "platform/raster/surface.h"
+
+namespace kestravo::platform {
+
+// The window's title at rest; an outcome shown for a while goes back to it.
+inline constexpr std::string_view kWindowTitle = "Kestravo";
+
+// What a read of the keyboard found: the next key text ("" when none is
+// waiting), and how many times Print Screen was pressed before it. The
+// screen services take those dumps before they hand out the key, so a dump
+// shows what the keys typed before it led to.
+struct KeyPoll {
+    std::string key;
+    int screenDumps = 0;
+};
+
+struct MouseReading {
+    int x = 0;        // surface pixels, not yet held inside the program's ranges
+    int y = 0;
+    int buttons = 0;  // bit 0 left, bit 1 right
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The next key text, or "" when none is waiting. When no key and no
+    // button press is waiting it waits for the next one, or for the next
+    // frame or the end of the pauses still owed, whichever comes first. May
+    // end the program (window closed).
+    virtual KeyPoll pollKey() = 0;
+    // Blocks until a key arrives (number entry); Print Screens pressed
+    // meanwhile come with it.
+    virtual KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) = 0;
+    // The mouse for the program, its buttons as a ButtonRepeat reads them:
+    // a press reads once, even if released meanwhile, and a held left
+    // button repeats at the typematic pace.
+    virtual MouseReading readMouse() = 0;
+    // Where the pointer is and which buttons are held now; reads no presses.
+    virtual MouseReading pointerPosition() = 0;
+    // The held left button reads no more until it is pressed again.
+    virtual void endButtonRepeat() = 0;
+    virtual void warpMouse(int x, int y) = 0;
+    // Shows the surface and the pointer if they changed, paced as InputPace
+    // says: at once after input, else at most once a frame.
+    virtual void present(const Surface& surface, const PointerImage& pointer) = 0;
+    // Sounds a square wave (or nothing, for 20000 Hz and above: a silent
+    // pause) and holds the program for the duration, pumping events
+    // meanwhile; input ends silent pauses (InputPace).
+    virtual void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) = 0;
+    // Called in short steps while a printer or a file keeps a job waiting:
+    // presents if needed and handles window events, keeping keys queued.
+    // May end the program (window closed), which undoes the unfinished job.
+    virtual void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) {
+        (void)surface;
+        (void)pointer;
+    }
+    virtual std::tm localTime() = 0;
+    // Shows title (UTF-8) as the window's title. When secondsShown is above 0
+    // the title goes back to "Kestravo" once that long has passed on the back
+    // end's clock, also while the program waits for a key.
+    virtual void setTitle(const std::string& title, double secondsShown) = 0;
+    virtual void hideWindow() = 0;
+    virtual void showWindow() = 0;
+    // Receives one whole print job when the back end captures printing
+    // itself; returns false to have the job sent to the printer destination.
+    virtual bool capturePrintJob(const std::string& bytes) = 0;
+    // Receives a job's or a printed screen's page description when the back
+    // end makes the document itself (or records it, in tests); returns false
+    // to have it rendered as PDF and sent to the printer destination.
+    virtual bool capturePrintDocument(const PrintDocument& document) {
+        (void)document;
+        return false;
+    }
+    // Takes a Print Screen's picture of the surface when the back end keeps
+    // it itself (the browser downloads it) and returns the outcome to tell;
+    // nothing to have it saved as the next numbered PNG file.
+    virtual std::optional<std::string> captureScreenDump(const Surface& surface) {
+        (void)surface;
+        return std::nullopt;
+    }
+};
+
+}  // namespace kestravo::platform

@@ -1,0 +1,245 @@
+#include "platform/backend/browser/browser_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/input/button_repeat.h"
+#include "platform/input/dom_keys.h"
+#include "platform/input/input_pace.h"
+#include "platform/backend/paced_backend.h"
+#include "platform/layout/page_description_json.h"
+#include "platform/os/program_end.h"
+#include "platform/raster/tile_tracker.h"
+
+// The JavaScript half (browser_device.js) keeps the page's events, the
+// canvas, the audio context and the downloads; these are its entry points.
+// Events come as text: "K<code>\t<key>\t<modifiers>", "D<x> <y> <button>",
+// "U<button>", "M<x> <y>", "L" (the pointer left the canvas) and
+// "P" (Print Screen).
+EM_JS(int, kestravo_next_event, (char* buffer, int size), {
+    const e = Module.kestravoDevice.nextEvent();
+    if (e === null) return 0;
+    stringToUTF8(e, buffer, size);
+    return 1;
+});
+// Resolves on the next event, or after ms milliseconds (ms < 0: only on an
+// event), whichever comes first.
+EM_ASYNC_JS(void, kestravo_wait, (double ms), { await Module.kestravoDevice.wait(ms); });
+// areas: count boxes as x, y, width, height in canvas pixels.
+EM_JS(void, kestravo_put_areas, (const std::uint32_t* rgba, const int* areas, int count), {
+    Module.kestravoDevice.putAreas(rgba, areas, count);
+});
+EM_JS(void, kestravo_tone, (double hertz, double seconds), { Module.kestravoDevice.tone(hertz, seconds); });
+EM_JS(void, kestravo_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, kestravo_download_screen, (const std::uint32_t* rgba), { Module.kestravoDevice.downloadScreen(rgba); });
+EM_JS(void, kestravo_download_document, (const char* json), { Module.kestravoDevice.downloadDocument(json); });
+EM_JS(void, kestravo_program_ended, (int status), { Module.kestravoDevice.programEnded(status); });
+EM_ASYNC_JS(void, kestravo_wait_for_restart, (), { await Module.kestravoDevice.waitForRestart(); });
+EM_JS(void, kestravo_first_present, (), { Module.kestravoDevice.firstPresent(); });
+
+namespace kestravo::platform {
+
+namespace {
+
+// The frame of the page: each picture the program presents costs the
+// browser a painted frame of the page, so the animation alone is shown at
+// this rate (the sketches read as well), and the program wakes at most this
+// often while nothing happens. A picture after input is presented at once.
+constexpr double kPageFrameSeconds = 1.0 / 12.0;
+
+double seconds() { return emscripten_get_now() / 1000.0; }
+
+// Palette index to the canvas's RGBA byte order, read as a little-endian word.
+std::uint32_t canvasColour(int index) {
+    const std::uint32_t c = kPalette[index & 15];
+    return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+class BrowserBackend final : public PacedBackend {
+public:
+    BrowserBackend() : PacedBackend(kPageFrameSeconds), rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
+
+    // Sleeps until a key comes; wakes for a frame only while a picture waits
+    // to be presented, and for the title to go back.
+    KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) override {
+        while (true) {
+            pumpEvents();
+            if (KeyPoll k = popKey(); !k.key.empty() || k.screenDumps > 0) return k;
+            present(surface, pointer);
+            pace_.pollFoundNothing();
+            waitForInput(tracker_.hasChanges(surface, shownPointer(pointer)) ? seconds() + pace_.frameSeconds()
+                                                                              : kNoDeadline);
+        }
+    }
+
+    // A page cannot move the user's pointer; our own pointer moves instead.
+    void warpMouse(int x, int y) override {
+        mouse_.x = x;
+        mouse_.y = y;
+    }
+
+    // The tiles that differ from what the canvas shows are copied to it, as
+    // InputPace paces it. The browser shows the canvas at its next frame.
+    void present(const Surface& surface, const PointerImage& pointer) override {
+        const PointerImage shown = shownPointer(pointer);
+        if (!tracker_.hasChanges(surface, shown)) return;
+        const double now = seconds();
+        if (!pace_.presentDue(now, !keys_.empty())) return;
+        tracker_.markDrawn(surface);
+        tracker_.markPointer(shown);
+        sendTiles(tracker_.takeTilesToSend(surface));
+        pace_.presented(now);
+        if (!presentedOnce_) kestravo_first_present();
+        presentedOnce_ = true;
+    }
+
+    void setTitle(const std::string& title, double secondsShown) override {
+        kestravo_set_title(title.c_str());
+        titleUntil_ = secondsShown > 0 ? seconds() + secondsShown : 0;
+    }
+
+    // The program started in process draws on the same canvas.
+    void hideWindow() override {}
+    void showWindow() override { keys_.clear(); }
+
+    // Jobs go the desktop's way, laid out as pages, to capturePrintDocument.
+    bool capturePrintJob(const std::string&) override { return false; }
+
+    // The page makes the PDF document and downloads it.
+    bool capturePrintDocument(const PrintDocument& document) override {
+        kestravo_download_document(pageDescriptionJson(document).c_str());
+        return true;
+    }
+
+private:
+    static constexpr double kNoDeadline = -1;
+
+    PointerImage shownPointer(const PointerImage& pointer) const {
+        PointerImage shown = pointer;
+        shown.visible = pointer.visible && pointerInside_;
+        return shown;
+    }
+
+    // The page's button numbers (0 left, 2 right) as the mouse's bits.
+    static int buttonBit(int button) {
+        return button == 0 ? ButtonRepeat::kLeft : button == 2 ? ButtonRepeat::kRight : 0;
+    }
+
+    double now() const override { return seconds(); }
+
+    void soundSquareWave(double hertz, double duration) override { kestravo_tone(hertz, duration); }
+
+    void pumpEvents() override {
+        char event[256];
+        while (kestravo_next_event(event, sizeof event)) handle(event);
+        if (titleUntil_ > 0 && seconds() >= titleUntil_) {
+            kestravo_set_title(std::string(kWindowTitle).c_str());
+            titleUntil_ = 0;
+        }
+    }
+
+    // Sleeps until an event comes in or the deadline (kNoDeadline: until an
+    // event, or the title's time), and handles what came.
+    void waitForEvents(double deadline) override {
+        if (titleUntil_ > 0) deadline = deadline < 0 ? titleUntil_ : std::min(deadline, titleUntil_);
+        const double left = deadline < 0 ? -1.0 : deadline - seconds();
+        if (deadline >= 0 && left <= 0) {
+            pumpEvents();
+            return;
+        }
+        kestravo_wait(left < 0 ? -1.0 : std::max(0.001, left) * 1000);
+        pumpEvents();
+    }
+
+    // Waits until a key or a button press comes in or the deadline.
+    void waitForInput(double deadline) override {
+        do waitForEvents(deadline);
+        while (!inputWaiting() && (deadline < 0 || seconds() < deadline));
+        if (inputWaiting()) pace_.pausesEnded();
+    }
+
+    void handle(const std::string& e) {
+        switch (e[0]) {
+            case 'K': {
+                const auto tab1 = e.find('\t'), tab2 = e.find('\t', tab1 + 1);
+                if (tab1 == std::string::npos || tab2 == std::string::npos) return;
+                std::string key = keyTextForDomKey(e.substr(1, tab1 - 1), e.substr(tab1 + 1, tab2 - tab1 - 1),
+                                                   std::atoi(e.c_str() + tab2 + 1));
+                if (!key.empty()) queueKey(std::move(key));
+                break;
+            }
+            case 'P':
+                queueScreenDump();
+                break;
+            case 'M':
+            case 'D': {
+                int x = 0, y = 0, button = 0;
+                if (std::sscanf(e.c_str() + 1, "%d %d %d", &x, &y, &button) < 2) return;
+                mouse_.x = x;
+                mouse_.y = y;
+                pointerInside_ = true;
+                if (e[0] == 'D' && buttonBit(button)) {
+                    buttons_.press(buttonBit(button), seconds());
+                    pressArrived_ = true;
+                    pace_.inputArrived();
+                }
+                break;
+            }
+            case 'U':  // anywhere on the page: the button may come up outside the canvas
+                if (const int bit = buttonBit(std::atoi(e.c_str() + 1))) buttons_.release(bit);
+                break;
+            case 'L':
+                pointerInside_ = false;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void sendTiles(const std::vector<TileTracker::ChangedTile>& boxes) {
+        if (boxes.empty()) return;
+        const auto& picture = tracker_.shown();
+        std::vector<int> areas;
+        for (const auto& b : boxes) {
+            for (int y = b.y; y < b.y + b.height; ++y)
+                for (int x = b.x; x < b.x + b.width; ++x) rgba_[y * kScreenWidth + x] = canvasColour(picture[y * kScreenWidth + x]);
+            areas.insert(areas.end(), {b.x, b.y, b.width, b.height});
+        }
+        kestravo_put_areas(rgba_.data(), areas.data(), static_cast<int>(boxes.size()));
+    }
+
+    // The surface without the pointer, as a PNG the page downloads.
+    std::optional<std::string> captureScreenDump(const Surface& s) override {
+        std::vector<std::uint32_t> picture(kScreenWidth * kScreenHeight);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = canvasColour(s.pixels[i]);
+        kestravo_download_screen(picture.data());
+        return "screen saved";
+    }
+
+    TileTracker tracker_;
+    std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
+    bool pointerInside_ = false;
+    double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
+    bool presentedOnce_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeBrowserBackend() { return std::make_unique<BrowserBackend>(); }
+
+void showProgramEnded(int status) { kestravo_program_ended(status); }
+
+void waitForRestart() { kestravo_wait_for_restart(); }
+
+}  // namespace kestravo::platform

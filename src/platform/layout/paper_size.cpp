@@ -1,0 +1,53 @@
+// The system's paper through libpaper.
+#include "platform/layout/paper_size.h"
+
+#include <paper.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/layout/line_printer_layout.h"
+
+namespace kestravo::platform {
+
+namespace {
+
+// A sheet that holds the 80 columns with a little to spare, and 30 lines.
+bool holdsAPrinterPage(double width, double height) {
+    return width >= kPrinterLineColumns * kPrinterColumnWidth + 18.0 &&
+           height >= 30 * kPrinterLineHeight + 2 * kPrinterMarginTopBottom;
+}
+
+PaperSize libpaperDefault() {
+    paperinit();
+    char* name = systempapername();
+    std::string chosen = name ? name : (defaultpapername() ? defaultpapername() : "a4");
+    std::free(name);
+    PaperSize paper = paperSizeNamed(chosen).value_or(PaperSize{});
+    if (paper.name.empty()) {
+        if (const struct paper* info = paperinfo(chosen.c_str());
+            info && holdsAPrinterPage(paperpswidth(info), paperpsheight(info))) {
+            paper = PaperSize{chosen, paperpswidth(info), paperpsheight(info)};
+        } else {
+            std::fprintf(stderr, "kestravo: paper size \"%s\" does not hold a printed page; using A4\n",
+                         chosen.c_str());
+            paper = *paperSizeNamed("a4");
+        }
+    }
+    paperdone();
+    return paper;
+}
+
+}  // namespace
+
+PaperSize systemPaperSize() {
+    if (const char* setting = std::getenv("KESTRAVO_PAPER"); setting && *setting) {
+        if (auto paper = paperSizeNamed(setting)) return *paper;
+        std::fprintf(stderr, "kestravo: KESTRAVO_PAPER=%s is neither a4 nor letter; using the system's paper\n",
+                     setting);
+    }
+    return libpaperDefault();
+}
+
+}  // namespace kestravo::platform

@@ -1,0 +1,15 @@
+#include "platform/runtime/document_delivery.h"
+
+#include "platform/render/pdf_renderer.h"
+#include "platform/runtime/platform_state.h"
+
+namespace kestravo::platform {
+
+Delivery deliverDocument(const PrinterDestination& destination, const PrintDocument& document) {
+    if (detail::state().backend->capturePrintDocument(document)) return {};
+    const RenderedPdf pdf = renderPdf(document);
+    if (!pdf.failure.empty()) return {pdf.failure, ""};
+    return deliverPrintJob(destination, pdf.bytes, windowDeviceWait());
+}
+
+}  // namespace kestravo::platform

@@ -1,0 +1,157 @@
+// Keyboard: the non-waiting key read and the number reader.
+#include <algorithm>
+#include <optional>
+
+#include "platform/input/keys.h"
+#include "platform/input/number_entry.h"
+#include "platform/runtime/platform_state.h"
+#include "platform/runtime/screen.h"
+#include "platform/runtime/screen_dump.h"
+
+namespace kestravo::platform {
+
+using detail::state;
+
+std::string readKey() {
+    auto& s = state();
+    s.backend->present(s.surface, detail::pointerImage());
+    return keyAfterScreenDumps(s.backend->pollKey());
+}
+
+namespace {
+
+// The typing caret: an underline in the text colour at the cursor cell,
+// restored to what was under it when the cell is typed into or left.
+class Caret {
+public:
+    void show(int row, int column) {
+        hide();
+        auto& s = state();
+        if (column > detail::kColumns) return;
+        x0_ = 8 * (column - 1);
+        y0_ = s.cellHeight * row - 2;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 8; ++c) {
+                saved_[r * 8 + c] = s.surface.at(x0_ + c, y0_ + r);
+                s.surface.put(x0_ + c, y0_ + r, s.colour);
+            }
+        shown_ = true;
+    }
+    void hide() {
+        if (!shown_) return;
+        auto& s = state();
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 8; ++c) s.surface.put(x0_ + c, y0_ + r, saved_[r * 8 + c]);
+        shown_ = false;
+    }
+    ~Caret() { hide(); }
+
+private:
+    bool shown_ = false;
+    int x0_ = 0, y0_ = 0;
+    int saved_[16] = {};
+};
+
+struct TypedLine {
+    std::string text;
+    bool escaped = false;  // ended by Esc instead of Enter
+};
+
+// Reads one line at the cursor, echoing and editing it, until Enter (or Esc,
+// when Esc may end it). The text may reach lastColumn: a further character
+// beeps and is not echoed, and no caret is shown past it.
+TypedLine readLine(int lastColumn, bool escapeEnds) {
+    auto& s = state();
+    const int row = s.cursorRow, startColumn = s.cursorColumn;
+    const int lastTyped = std::min(lastColumn, detail::kColumns - 1);
+    TypedLine line;
+    std::string& typed = line.text;
+    Caret caret;
+    while (true) {
+        const int next = startColumn + static_cast<int>(typed.size());
+        if (next <= lastTyped) caret.show(row, next);
+        const std::string key = keyAfterScreenDumps(s.backend->waitKey(s.surface, detail::pointerImage()));
+        caret.hide();
+        if (key.size() != 1) continue;  // extended keys do nothing here
+        const char c = key[0];
+        if (c == kEnter) return line;
+        if (c == kEsc && escapeEnds) {
+            line.escaped = true;
+            return line;
+        }
+        if (c == kBackspace) {
+            if (typed.empty()) continue;
+            typed.pop_back();
+            placeCursor(row, startColumn + static_cast<int>(typed.size()));
+            printText(" ");
+            continue;
+        }
+        if (c < 32 || static_cast<unsigned char>(c) > 126) continue;
+        if (next > lastTyped) {
+            beep();
+            continue;
+        }
+        placeCursor(row, next);
+        printText(std::string(1, c));
+        typed.push_back(c);
+    }
+}
+
+constexpr std::string_view kRedoFromStart = "Redo from start";
+
+std::optional<float> readEntry(std::string_view prompt, bool questionMark, int lastColumn, bool escapeEnds) {
+    auto& s = state();
+    const int row = s.cursorRow, column = s.cursorColumn;
+    bool messageShown = false;
+    auto blankMessage = [&] {
+        if (!messageShown) return;
+        placeCursor(row + 1, column);
+        printText(std::string(kRedoFromStart.size(), ' '));
+    };
+    while (true) {
+        placeCursor(row, column);
+        printText(prompt);
+        if (questionMark) printText("? ");
+        const int entryColumn = s.cursorColumn;
+        const TypedLine typed = readLine(lastColumn, escapeEnds);
+        if (typed.escaped) {
+            // Nothing of a left entry stays: the text typed and the message.
+            placeCursor(row, entryColumn);
+            printText(std::string(typed.text.size(), ' '));
+            blankMessage();
+            placeCursor(row, entryColumn);
+            return std::nullopt;
+        }
+        if (const auto value = parseNumber(typed.text)) {
+            blankMessage();
+            placeCursor(row, entryColumn + static_cast<int>(typed.text.size()));
+            return *value;
+        }
+        placeCursor(row, entryColumn);
+        printText(std::string(typed.text.size(), ' '));
+        placeCursor(row + 1, column);
+        printText(kRedoFromStart);
+        messageShown = true;
+    }
+}
+
+// An entry does not read the mouse: a click made while it waited is dropped
+// when it ends, so that it cannot act on the screen after it (a click on
+// the key bar's ESC would end the program).
+std::optional<float> readNumberAt(std::string_view prompt, bool questionMark, int lastColumn, bool escapeEnds) {
+    const std::optional<float> value = readEntry(prompt, questionMark, lastColumn, escapeEnds);
+    readMouseState();
+    return value;
+}
+
+}  // namespace
+
+float readNumber(std::string_view prompt, bool questionMark, int lastColumn) {
+    return *readNumberAt(prompt, questionMark, lastColumn, false);
+}
+
+std::optional<float> readNumberOrEscape(std::string_view prompt, bool questionMark, int lastColumn) {
+    return readNumberAt(prompt, questionMark, lastColumn, true);
+}
+
+}  // namespace kestravo::platform

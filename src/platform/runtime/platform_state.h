@@ -1,0 +1,57 @@
+// Internal state of the screen services, shared by their source files.
+// Nothing outside src/platform includes this.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/runtime/screen.h"
+#include "platform/raster/screen_recording.h"
+#include "platform/raster/surface.h"
+
+namespace kestravo::platform::detail {
+
+constexpr int kColumns = kTextColumns;
+constexpr int kMaxRows = 60;
+
+struct Cell {
+    char32_t ch = 0;  // 0: never printed
+    int colour = 0;
+    std::uint32_t tileWrites = 0;  // its tile's write count right after it was printed
+};
+
+struct MouseDriver {
+    int showCount = -1;  // visible while 0, as a mouse driver counts
+    int minX = 0, maxX = kScreenWidth - 1;
+    int minY = 0, maxY = kScreenHeight - 1;
+};
+
+struct PrintJob {
+    bool open = false;
+    std::string bytes;
+    int column = 0;  // characters already on the current printer line
+};
+
+struct State {
+    std::unique_ptr<Backend> backend;
+    Surface surface;
+    int rows = 30;
+    int cellHeight = 16;
+    int cursorRow = 1, cursorColumn = 1;
+    int colour = 15;
+    std::array<std::array<Cell, kColumns + 1>, kMaxRows + 1> cells{};
+    MouseDriver mouse;
+    PrintJob print;
+    ScreenRecording recording;  // while a printable screen is shown
+    std::mt19937 random{1};
+    std::string interpreter = "/bin/sh";
+};
+
+State& state();
+PointerImage pointerImage();
+
+}  // namespace kestravo::platform::detail

@@ -1,0 +1,91 @@
+// The line printer: 80-column lines in code page 437, collected per job and
+// delivered whole, as a PDF document or as the printer's own bytes.
+#include <cstdio>
+#include <string>
+
+#include "platform/raster/code_page_437.h"
+#include "platform/runtime/document_delivery.h"
+#include "platform/os/job_delivery.h"
+#include "platform/layout/line_printer_layout.h"
+#include "platform/layout/paper_size.h"
+#include "platform/runtime/platform_state.h"
+#include "platform/os/printer_destination.h"
+#include "platform/runtime/screen.h"
+#include "platform/runtime/window_title.h"
+
+namespace kestravo::platform {
+
+using detail::state;
+
+constexpr int kPrinterColumns = 80;
+constexpr double kDeviceTimeLimit = 10.0;  // seconds a device may keep a job waiting
+double deviceTimeLimit = kDeviceTimeLimit;
+constexpr const char* kLineEnd = "\r\n";
+
+void beginPrintJob() {
+    auto& p = state().print;
+    p.open = true;
+    p.bytes.clear();
+    p.column = 0;
+}
+
+void printerText(std::string_view text, bool lineEnd) {
+    auto& p = state().print;
+    if (!p.open) beginPrintJob();
+    const std::string bytes = utf8ToCp437(text);
+    const int length = static_cast<int>(bytes.size());
+    if (p.column > 0 && p.column + length > kPrinterColumns) {
+        p.bytes += kLineEnd;
+        p.column = 0;
+    }
+    for (char c : bytes) {
+        if (p.column == kPrinterColumns) {
+            p.bytes += kLineEnd;
+            p.column = 0;
+        }
+        p.bytes.push_back(c);
+        ++p.column;
+    }
+    if (lineEnd) {
+        p.bytes += kLineEnd;
+        p.column = 0;
+    }
+}
+
+void setDeviceTimeLimit(double seconds) { deviceTimeLimit = seconds; }
+
+DeviceWait windowDeviceWait() {
+    return {deviceTimeLimit, [] { state().backend->whileDeviceWaits(state().surface, detail::pointerImage()); }};
+}
+
+namespace {
+
+// A finished job as pages, or as the printer's own bytes.
+Delivery deliverJob(const PrinterDestination& destination, const std::string& job, std::string_view jobName) {
+    if (destination.takesPrinterBytes()) return deliverPrintJob(destination, job, windowDeviceWait());
+    return deliverDocument(destination,
+                           layOutLinePrinterJob(job, systemPaperSize(), "Kestravo " + std::string(jobName)));
+}
+
+}  // namespace
+
+bool endPrintJob(std::string_view jobName) {
+    auto& s = state();
+    auto& p = s.print;
+    const std::string job = std::move(p.bytes);
+    p = detail::PrintJob{};
+    // A job is one deliberate act: holding the button that asked for it
+    // does not print it again.
+    s.backend->endButtonRepeat();
+    if (s.backend->capturePrintJob(job)) return true;
+    const Delivery delivery = deliverJob(printerDestinationFromEnvironment(), job, jobName);
+    if (delivery.failure.empty()) {
+        if (!delivery.where.empty()) showOutcome(std::string(jobName) + " printed to " + delivery.where);
+        return true;
+    }
+    showFailure(deviceMessage(delivery.failure));
+    beep();
+    return false;
+}
+
+}  // namespace kestravo::platform

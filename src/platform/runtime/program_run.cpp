@@ -1,0 +1,24 @@
+#include "platform/runtime/program_run.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/runtime/screen.h"
+
+namespace kestravo::platform {
+
+int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend, const std::function<void()>& program) {
+    int status = 0;
+    try {
+        installBackend(makeBackend());
+        program();
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestravo: %s\n", e.what());
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace kestravo::platform

@@ -1,0 +1,24 @@
+// Outcomes in the window title, and failures on standard error.
+#include "platform/runtime/window_title.h"
+
+#include <cstdio>
+
+#include "platform/runtime/screen.h"
+
+namespace kestravo::platform {
+
+std::string outcomeTitle(std::string_view text) {
+    std::string title(kWindowTitle);
+    title += " \u2014 ";
+    title += text;
+    return title;
+}
+
+void showOutcome(std::string_view text) { backend().setTitle(outcomeTitle(text), kOutcomeSeconds); }
+
+void showFailure(std::string_view text) {
+    std::fprintf(stderr, "kestravo: %.*s\n", static_cast<int>(text.size()), text.data());
+    showOutcome(text);
+}
+
+}  // namespace kestravo::platform
