@@ -2,12 +2,12 @@
 // PDF document itself (the browser's, with pdf-lib) or records it (tests).
 #include "platform/runtime/document_delivery.h"
 
-#include "platform/runtime/platform_state.h"
+#include "platform/runtime/screen.h"
 
 namespace kestravo::platform {
 
 Delivery deliverDocument(const PrinterDestination&, const PrintDocument& document) {
-    if (detail::state().backend->capturePrintDocument(document)) return {};
+    if (backend().capturePrintDocument(document)) return {};
     return {"no PDF renderer in this build", ""};
 }
 
