@@ -8,9 +8,8 @@
 // marks). Lengths are inches except the mean path length (cm); areas cm²,
 // volume cm³, weights grams, inductance nH, AL nH per turn².
 //
-// The record is no channel between the screens: what a screen or the
-// dispatcher asks of the menu and of the main loop is its returned answer.
-// This header owns the data only; it draws nothing and knows no platform.
+// What a screen or the dispatcher asks of the running menu and of the main
+// loop is its returned answer, never a field here. This header owns the data only; it draws nothing and knows no platform.
 #pragma once
 
 #include <array>
@@ -84,7 +83,7 @@ struct DesignRecord {
     float sizeCursor = 0;  // 1 to 37 while the size menu runs
     float mixCursor = 0;   // 1 to 22 while the mix menu runs
     float wireCursor = 0;  // 1 to 16 while the wire menu runs
-    bool inMixMenu = false;  // the mix menu is running
+    bool inMixMenu = false;  // the mix menu is running (the custom-core entry asks)
 
     // What the main screen shows.
     MixPage mixPage = MixPage::Power;  // the list on the screen
@@ -100,8 +99,8 @@ struct DesignRecord {
 DesignRecord& design();
 
 // Stores the start design (T5, mix 1, 10 AWG, 400 nH, first menu positions,
-// the power page as the one to wipe first); custom entries and fax items are
-// kept.
+// the power page as the mix page on the screen); custom entries and fax
+// items are kept.
 void resetDesign(DesignRecord& record);
 
 }  // namespace kestravo

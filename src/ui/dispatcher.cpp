@@ -58,6 +58,7 @@ MenuAnswer goForward() {
     return MenuAnswer::LeaveForward;
 }
 
+// Never answers: the program ends here.
 MenuAnswer endDesigner() {
     pf::returnToTextMode();
     pf::endProgram(0);
