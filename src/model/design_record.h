@@ -9,7 +9,8 @@
 // volume cm³, weights grams, inductance nH, AL nH per turn².
 //
 // What a screen or the dispatcher asks of the running menu and of the main
-// loop is its returned answer, never a field here. This header owns the data only; it draws nothing and knows no platform.
+// loop is its returned answer, never a field here. This header owns the
+// data only; it draws nothing and knows no platform.
 #pragma once
 
 #include <array>
