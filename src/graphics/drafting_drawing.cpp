@@ -127,16 +127,15 @@ void printDrawingInstructions() {
 
 }  // namespace
 
-void showDraftingDrawing() {
+MenuAnswer showDraftingDrawing() {
     pf::clearScreen();
     pf::hidePointer();
-    design().drawingMode = true;
     // Print Screen prints the sheet from here until the screen is cleared.
     pf::recordScreenForPrinting();
     pf::setTextColour(kSheetColour);
 
-    // In drawing mode the picture stands at (506, 240) in white and grey.
-    drawToroidPicture();
+    // On the sheet the picture stands at (506, 240) in white and grey.
+    drawToroidPicture(PicturePlace::DrawingSheet);
     drawSheetLines();
     showPartName(kPartNameRow, kPartNameColumn);
     // Everything after the part name is white whatever the material.
@@ -150,6 +149,7 @@ void showDraftingDrawing() {
 
     pf::hidePointer();
     pf::clearScreen();
+    return MenuAnswer::RestartDesign;
 }
 
 }  // namespace kestravo

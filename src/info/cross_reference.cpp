@@ -3,7 +3,6 @@
 #include <string>
 
 #include "info/button_release.h"
-#include "model/design_record.h"
 #include "platform/input/keys.h"
 #include "platform/runtime/screen.h"
 #include "shared/rect.h"
@@ -61,7 +60,7 @@ bool waitForEsc() {
 
 }  // namespace
 
-void showCrossReferenceScreen() {
+MenuAnswer showCrossReferenceScreen() {
     pf::hidePointer();
     pf::clearScreen();
     drawFrameAndCaptions();
@@ -69,10 +68,10 @@ void showCrossReferenceScreen() {
     pf::showPointer();
     const bool closedByClick = waitForEsc();
     pf::clearScreen();
-    design().crossRefFlag = true;
     pf::hidePointer();
     // The restarted main screen must not take the same click for F3.
     if (closedByClick) waitForLeftButtonRelease();
+    return MenuAnswer::RestartDesign;
 }
 
 }  // namespace kestravo

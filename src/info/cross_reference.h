@@ -1,17 +1,20 @@
 // The material cross-reference screen (F3): which grades of CORES
 // INTERNATIONAL, PYROFERICS, PERMACORE and QUALITY correspond to the
 // vendor's mixes. A fixed table on a screen of its own; nothing on it
-// depends on the design. Closing it clears the display and sets
-// crossRefFlag, so the main loop restarts the design.
+// depends on the design. Closing it clears the display, so the design
+// restarts after it.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "shared/menu_answer.h"
+
 namespace kestravo {
 
-// Shows the table and waits for Esc, or a left click on the caption's ESC.
-void showCrossReferenceScreen();
+// Shows the table and waits for Esc, or a left click on the caption's ESC;
+// answers that the design restarts.
+MenuAnswer showCrossReferenceScreen();
 
 // The table as printed from column 3: three heading rows (screen rows 3 to
 // 5) and the 22 rows of grades (screen rows 6 to 27), trailing blanks

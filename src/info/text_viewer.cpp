@@ -45,9 +45,8 @@ int clickedZoneKey() {
 
 // Lights one arrow mark for the length of the scroll tone, then puts all
 // marks back to white.
-void flashArrowMark(int mark, const TextScreen& screen) {
-    design().arrowLit[mark] = 1;
-    lightArrowMarks();
+void flashArrowMark(bool LitArrowMarks::*mark, const TextScreen& screen) {
+    lightArrowMark(mark);
     pf::tone(screen.scrollToneHertz, screen.scrollToneTicks);
     resetArrowMarks();
 }
@@ -55,11 +54,11 @@ void flashArrowMark(int mark, const TextScreen& screen) {
 void actOnKey(int code, const TextScreen& screen, int& top) {
     switch (code) {
         case pf::kUp:
-            flashArrowMark(1, screen);
+            flashArrowMark(&LitArrowMarks::up, screen);
             if (top > 0) --top;
             break;
         case pf::kDown:
-            flashArrowMark(2, screen);
+            flashArrowMark(&LitArrowMarks::down, screen);
             top = top < screen.lastTop ? top + 1 : screen.lastTop;
             break;
         case pf::kPgDn:

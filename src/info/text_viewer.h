@@ -5,8 +5,8 @@
 // a click on the key bar's ESC field. On closing it blanks the panel and
 // repaints the picture, the results and the dimension figures.
 //
-// It owns its lines and scroll position only while it runs; it writes
-// arrowLit[1] and arrowLit[2] of the design record to light the marks.
+// It owns its lines and scroll position only while it runs; it lights the
+// up and down marks in the design record's arrowLit.
 #pragma once
 
 #include <string>

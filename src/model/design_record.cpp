@@ -29,11 +29,8 @@ void resetDesign(DesignRecord& r) {
     r.mixMenuPos = 1;
     r.wireMenuPos = 1;
     r.wireCursor = 1;
-    r.mixPage = 22;
-    r.backFlag = false;
-    r.crossRefFlag = false;
+    r.mixPage = MixPage::Power;
     r.inMixMenu = false;
-    r.drawingMode = false;
 }
 
 }  // namespace kestravo

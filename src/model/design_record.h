@@ -1,14 +1,16 @@
 // The one design record of the designer: the selected core, material and
 // wire, the inductance asked for, every computed result, the custom entries,
-// the fax items and the navigation state the menus share.
+// the fax items, the menus' positions and what the main screen shows.
 //
 // Every number is single precision (float), also positions and colour
 // indices, because every stored quantity is rounded to single precision where
-// it is stored; the flags between the screens are bool and the menus'
-// answer is a MenuAnswer. Lengths are inches except the mean path length (cm); areas cm²,
+// it is stored; what the screen shows is typed (the mix page, the lit arrow
+// marks). Lengths are inches except the mean path length (cm); areas cm²,
 // volume cm³, weights grams, inductance nH, AL nH per turn².
 //
-// This header owns the data only; it draws nothing and knows no platform.
+// What a screen or the dispatcher asks of the running menu and of the main
+// loop is its returned answer, never a field here. This header owns the
+// data only; it draws nothing and knows no platform.
 #pragma once
 
 #include <array>
@@ -16,12 +18,14 @@
 
 namespace kestravo {
 
-// What the dispatcher answers the running menu, with the numbers the menus
-// have always used for it.
-enum class MenuAnswer : int {
-    NothingToDo = 0,  // show the pointer and poll again
-    Redraw = 888,     // redraw everything that shows the position
-    LeaveMenu = 999,  // leave the menu
+// Which mix list stands beside the size list.
+enum class MixPage { Rf, Power };
+
+// Which of the four arrow marks (up and down triangles, ◄ and ►) are lit red.
+struct LitArrowMarks {
+    bool up = false, down = false, left = false, right = false;
+
+    bool operator==(const LitArrowMarks&) const = default;
 };
 
 struct DesignRecord {
@@ -80,17 +84,11 @@ struct DesignRecord {
     float sizeCursor = 0;  // 1 to 37 while the size menu runs
     float mixCursor = 0;   // 1 to 22 while the mix menu runs
     float wireCursor = 0;  // 1 to 16 while the wire menu runs
-    std::string key;       // key text the running menu has just read
-    float menuMove = 0;    // the running position as the dispatcher left it
-    MenuAnswer redrawCode = MenuAnswer::NothingToDo;  // the dispatcher's last answer
-    bool backFlag = false;   // the menu was left backward (◄)
-    bool inMixMenu = false;  // the mix menu is running
-    float mixPage = 0;  // 2 the RF list, 22 the power list
+    bool inMixMenu = false;  // the mix menu is running (the custom-core entry asks)
 
-    // Drawing and screen state.
-    bool drawingMode = false;   // the drafting drawing is (or was last) on the screen
-    bool crossRefFlag = false;  // the cross-reference cleared the screen
-    std::array<float, 5> arrowLit{};  // [1..4]: up, down, left, right; [0] unused
+    // What the main screen shows.
+    MixPage mixPage = MixPage::Power;  // the list on the screen
+    LitArrowMarks arrowLit;
 
     // Fax items 1 to 9 ([0] unused).
     std::array<float, 10> faxItemSize{};
@@ -101,8 +99,9 @@ struct DesignRecord {
 // The program's one design record.
 DesignRecord& design();
 
-// Stores the start design (T5, mix 1, 10 AWG, 400 nH, first menu positions)
-// and clears the restart flags; custom entries and fax items are kept.
+// Stores the start design (T5, mix 1, 10 AWG, 400 nH, first menu positions,
+// the power page as the mix page on the screen); custom entries and fax
+// items are kept.
 void resetDesign(DesignRecord& record);
 
 }  // namespace kestravo

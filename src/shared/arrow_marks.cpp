@@ -48,19 +48,23 @@ void drawWhiteArrowMarks() {
 }
 
 void resetArrowMarks() {
-    auto& lit = design().arrowLit;
-    for (int i = 1; i <= 4; ++i) lit[i] = 0;
+    design().arrowLit = {};
     drawWhiteArrowMarks();
     pf::showPointer();
 }
 
 void lightArrowMarks() {
     pf::hidePointer();
-    const auto& lit = design().arrowLit;
-    if (lit[1] == 1) drawTriangleMark(kUpMark, kMarkRed);
-    if (lit[2] == 1) drawTriangleMark(kDownMark, kMarkRed);
-    if (lit[3] == 1) printLeftMark(kMarkRed);
-    if (lit[4] == 1) printRightMark(kMarkRed);
+    const LitArrowMarks& lit = design().arrowLit;
+    if (lit.up) drawTriangleMark(kUpMark, kMarkRed);
+    if (lit.down) drawTriangleMark(kDownMark, kMarkRed);
+    if (lit.left) printLeftMark(kMarkRed);
+    if (lit.right) printRightMark(kMarkRed);
+}
+
+void lightArrowMark(bool LitArrowMarks::*mark) {
+    design().arrowLit.*mark = true;
+    lightArrowMarks();
 }
 
 }  // namespace kestravo

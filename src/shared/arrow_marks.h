@@ -1,15 +1,19 @@
 // The four arrow marks at the bottom left of the main screen (up and down
 // triangles, ◄ and ►): white, or lit red while their key acts. Which are lit
-// is kept in the design record's arrowLit flags.
+// is kept in the design record's arrowLit.
 #pragma once
+
+#include "model/design_record.h"
 
 namespace kestravo {
 
-// All four marks in white; flags and pointer untouched.
+// All four marks in white; what is lit and the pointer untouched.
 void drawWhiteArrowMarks();
-// All four marks white and their flags 0; shows the pointer.
+// All four marks white and none lit; shows the pointer.
 void resetArrowMarks();
-// Hides the pointer and redraws in red every mark whose flag is 1.
+// Hides the pointer and redraws in red every lit mark.
 void lightArrowMarks();
+// Lights one more mark (&LitArrowMarks::up, say), then lightArrowMarks.
+void lightArrowMark(bool LitArrowMarks::*mark);
 
 }  // namespace kestravo

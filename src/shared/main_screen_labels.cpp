@@ -49,7 +49,7 @@ void printPowerMixCaptions() { printCaptions(kPowerCaptions); }
 
 void printLabelsUnderPanel() {
     printCustomCoreLabel();
-    if (design().mixPage == kPowerMixPage)
+    if (design().mixPage == MixPage::Power)
         printPowerMixCaptions();
     else
         printRfMixCaptions();

@@ -7,14 +7,11 @@
 
 namespace kestravo {
 
-// The mix page on the screen, as the design record's mixPage tells it.
-inline constexpr float kRfMixPage = 2;
-inline constexpr float kPowerMixPage = 22;
-
 void printCustomCoreLabel();
 void printRfMixCaptions();
 void printPowerMixCaptions();
-// The custom-core label and the captions of the mix page on the screen.
+// The custom-core label and the captions of the mix page on the screen (the
+// design record's mixPage).
 void printLabelsUnderPanel();
 
 }  // namespace kestravo

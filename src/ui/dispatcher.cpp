@@ -24,50 +24,67 @@ namespace {
 // The button word of the left button alone; any other combination is no click.
 constexpr int kLeftButtonOnly = 1;
 
-void lightMark(int mark) {
-    design().arrowLit[mark] = 1;
-    lightArrowMarks();
+// The screens that draw inside the main screen, after which the menu redraws
+// itself; the custom-core entry, after which it is left forward.
+template <void (*show)()>
+MenuAnswer redrawAfter() {
+    show();
+    return MenuAnswer::Redraw;
 }
 
-void lightUpMark() { lightMark(1); }
-void lightDownMark() { lightMark(2); }
-
-void goBack() {
-    design().backFlag = true;
-    lightMark(3);
+template <void (*show)()>
+MenuAnswer leaveForwardAfter() {
+    show();
+    return MenuAnswer::LeaveForward;
 }
 
-void goForward() { lightMark(4); }
+MenuAnswer moveUp() {
+    lightArrowMark(&LitArrowMarks::up);
+    return MenuAnswer::Redraw;
+}
 
-void endDesigner() {
+MenuAnswer moveDown() {
+    lightArrowMark(&LitArrowMarks::down);
+    return MenuAnswer::Redraw;
+}
+
+MenuAnswer goBack() {
+    lightArrowMark(&LitArrowMarks::left);
+    return MenuAnswer::LeaveBackward;
+}
+
+MenuAnswer goForward() {
+    lightArrowMark(&LitArrowMarks::right);
+    return MenuAnswer::LeaveForward;
+}
+
+// Never answers: the program ends here.
+MenuAnswer endDesigner() {
     pf::returnToTextMode();
     pf::endProgram(0);
 }
 
 struct KeyAction {
     int code;
-    void (*act)();
+    MenuAnswer (*act)();
     float move;  // added to the running position
-    MenuAnswer answer;
 };
 
-constexpr MenuAnswer kRedraw = MenuAnswer::Redraw, kLeaveMenu = MenuAnswer::LeaveMenu;
-
-// Tested in this order; the screens answered with a redraw draw inside the
-// main screen, those answered with leaving clear it and restart the design.
+// Tested in this order. The drawing and the cross-reference clear the
+// display and answer that the design restarts.
 constexpr std::array<KeyAction, 12> kKeyTable = {{
-    {pf::kUp, lightUpMark, -1, kRedraw},
-    {pf::kDown, lightDownMark, +1, kRedraw},
-    {pf::kLeft, goBack, 0, kLeaveMenu},
-    {pf::kRight, goForward, 0, kLeaveMenu},
-    {pf::kF1, showHelpScreen, 0, kRedraw},
-    {pf::kF2, showMaterialInformationScreen, 0, kRedraw},
-    {pf::kF3, showCrossReferenceScreen, 0, kLeaveMenu},
-    {pf::kF8, showFaxFormScreen, 0, kRedraw},
-    {pf::kF9, printDataReport, 0, kRedraw},
-    {pf::kF10, showDraftingDrawing, 0, kLeaveMenu},
-    {pf::kAltF1, enterCustomCore, 0, kLeaveMenu},
-    {pf::kEsc, endDesigner, 0, MenuAnswer::NothingToDo},
+    {pf::kUp, moveUp, -1},
+    {pf::kDown, moveDown, +1},
+    {pf::kLeft, goBack, 0},
+    {pf::kRight, goForward, 0},
+    {pf::kF1, redrawAfter<showHelpScreen>, 0},
+    {pf::kF2, redrawAfter<showMaterialInformationScreen>, 0},
+    {pf::kF3, showCrossReferenceScreen, 0},
+    {pf::kF8, redrawAfter<showFaxFormScreen>, 0},
+    {pf::kF9, redrawAfter<printDataReport>, 0},
+    {pf::kF10, showDraftingDrawing, 0},
+    {pf::kAltF1, leaveForwardAfter<enterCustomCore>, 0},
+    {pf::kEsc, endDesigner, 0},
 }};
 
 // The key of a hot zone clicked with the left button alone, else the key read.
@@ -82,8 +99,8 @@ Dispatch actOnKey(const std::string& key, float position) {
     const int code = pf::keyCode(key);
     for (const KeyAction& k : kKeyTable) {
         if (k.code != code) continue;
-        k.act();
-        return {k.answer, position + k.move};
+        const MenuAnswer answer = k.act();
+        return {answer, position + k.move};
     }
     return {MenuAnswer::NothingToDo, position};
 }
@@ -101,13 +118,7 @@ void drawMixSketchStep() {
 }  // namespace
 
 Dispatch dispatchKey(const std::string& key, float position) {
-    auto& d = design();
-    d.redrawCode = MenuAnswer::NothingToDo;
-    d.menuMove = position;
-    d.key = keyOrClick(key);
-    const Dispatch result = actOnKey(d.key, position);
-    d.redrawCode = result.answer;
-    d.menuMove = result.position;
+    const Dispatch result = actOnKey(keyOrClick(key), position);
     drawMixSketchStep();
     return result;
 }

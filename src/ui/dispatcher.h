@@ -3,13 +3,14 @@
 // then moves the running menu's position, lights an arrow mark, opens a
 // secondary screen or ends the program, and the answer tells the menu what
 // to do next. Every call also draws one step of the mix application sketch.
+// It keeps nothing of the key or of its answer.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "model/design_record.h"
 #include "platform/input/keys.h"
+#include "shared/menu_answer.h"
 #include "shared/rect.h"
 
 namespace kestravo {
@@ -38,8 +39,7 @@ struct Dispatch {
 };
 
 // Interprets the key (or a click read now, which wins) for the running menu
-// at `position`. The answer and the new position are also left in the
-// record's redrawCode and menuMove, and a click's key in its key.
+// at `position`.
 Dispatch dispatchKey(const std::string& key, float position);
 
 }  // namespace kestravo

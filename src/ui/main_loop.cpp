@@ -2,6 +2,7 @@
 
 #include "model/design_record.h"
 #include "platform/runtime/screen.h"
+#include "shared/menu_answer.h"
 #include "ui/inductance_entry.h"
 #include "ui/main_screen.h"
 #include "ui/mix_menu.h"
@@ -27,63 +28,23 @@ void startDesign() {
     pf::showPointer();
 }
 
-// The drafting drawing and the cross-reference clear the display and leave
-// one of these set.
-bool displayWasCleared() {
-    const auto& d = design();
-    return d.drawingMode || d.crossRefFlag;
-}
-
-// Takes backFlag, clearing it; true when the menu was left backward.
-bool takeBackFlag() {
-    auto& d = design();
-    if (!d.backFlag) return false;
-    d.backFlag = false;
-    return true;
-}
-
-Step afterSizeMenu() {
-    auto& d = design();
-    if (takeBackFlag()) return Step::Wire;
-    if (d.drawingMode) {
-        d.drawingMode = false;
-        return Step::Restart;
-    }
-    if (d.crossRefFlag) {
-        d.crossRefFlag = false;
-        return Step::Restart;
-    }
-    return Step::Mix;
-}
-
-Step afterMixMenu() {
-    design().inMixMenu = false;
-    if (displayWasCleared()) return Step::Restart;
-    if (takeBackFlag()) return Step::Size;
-    return Step::Inductance;
-}
-
-Step afterWireMenu() {
-    if (displayWasCleared()) return Step::Restart;
-    if (takeBackFlag()) return Step::Inductance;
-    return Step::Size;
+// Where the cycle goes from a menu, by how the menu was left.
+Step nextStep(MenuAnswer left, Step backward, Step forward) {
+    if (left == MenuAnswer::RestartDesign) return Step::Restart;
+    return left == MenuAnswer::LeaveBackward ? backward : forward;
 }
 
 Step runStep(Step step) {
     switch (step) {
         case Step::Size:
-            runSizeMenu();
-            return afterSizeMenu();
+            return nextStep(runSizeMenu(), Step::Wire, Step::Mix);
         case Step::Mix:
-            runMixMenu();
-            return afterMixMenu();
+            return nextStep(runMixMenu(), Step::Size, Step::Inductance);
         case Step::Inductance:
             enterInductance();
             return Step::Wire;
         case Step::Wire:
-            design().backFlag = false;
-            runWireMenu();
-            return afterWireMenu();
+            return nextStep(runWireMenu(), Step::Inductance, Step::Size);
         case Step::Restart:
             startDesign();
             return Step::Size;

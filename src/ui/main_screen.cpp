@@ -86,7 +86,7 @@ void printHeadings() {
 
 void drawOutline(const Rect& o, int colour) { pf::box(o.x1, o.y1, o.x2, o.y2, colour); }
 
-const Rect& mixOutlineOnScreen() { return design().mixPage == 2 ? kRfMixOutline : kPowerMixOutline; }
+const Rect& mixOutlineOnScreen() { return design().mixPage == MixPage::Rf ? kRfMixOutline : kPowerMixOutline; }
 
 void printSizeHeadingRule() { printAt(4, 4, kActiveOutlineColour, "────"); }
 void printMixHeadingRule() { printAt(4, 11, kActiveOutlineColour, "────"); }

@@ -27,7 +27,7 @@ float wrapPosition(float position, int length) {
     return position;
 }
 
-void runMenu(const MenuSteps& menu) {
+MenuAnswer runMenu(const MenuSteps& menu) {
     auto& d = design();
     pf::tone(kMenuToneHertz, kMenuToneTicks);
     menu.enter();
@@ -36,9 +36,9 @@ void runMenu(const MenuSteps& menu) {
     while (true) {
         const Dispatch next = dispatchKey(pf::readKey(), d.*menu.running);
         d.*menu.running = next.position;
-        if (next.answer == MenuAnswer::LeaveMenu) {
+        if (leavesMenu(next.answer)) {
             d.*menu.remembered = d.*menu.running;
-            return;
+            return next.answer;
         }
         if (next.answer == MenuAnswer::Redraw)
             wrapAndRedraw(menu);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/design_record.h"
+#include "shared/menu_answer.h"
 
 namespace kestravo {
 
@@ -19,9 +20,10 @@ struct MenuSteps {
     void (*redraw)();                 // everything that shows the position
 };
 
-// Runs the menu until the dispatcher answers MenuAnswer::LeaveMenu; the remembered
-// position then holds the position it was left at.
-void runMenu(const MenuSteps& menu);
+// Runs the menu until the dispatcher answers that it is left, and returns
+// that answer; the remembered position then holds the position it was left
+// at.
+MenuAnswer runMenu(const MenuSteps& menu);
 
 // A position past the end becomes the first, one before the first the last.
 float wrapPosition(float position, int length);

@@ -21,9 +21,6 @@ namespace pf = platform;
 
 namespace {
 
-constexpr float kRfPage = kRfMixPage;
-constexpr float kPowerPage = kPowerMixPage;
-
 constexpr int kLabelColumn = 12;
 constexpr int kHighlightColumn = 13;  // the designation after the label's minus sign
 constexpr int kLabelColour = 8;
@@ -115,14 +112,14 @@ constexpr MenuSteps kMixMenu{&DesignRecord::mixCursor, &DesignRecord::mixMenuPos
 
 void drawRfListPage() {
     auto& d = design();
-    if (d.mixPage == kPowerPage) wipePowerPage();
+    if (d.mixPage == MixPage::Power) wipePowerPage();
     printSizeHeadingRule();
     pf::setTextColour(kLabelColour);
     for (int p = 1; p <= kLastRfLabelPosition; ++p) printAt(p + 4, kLabelColumn, mixLabel(p));
     printAt(kCustomMixRow, kLabelColumn, mixLabel(kCustomMixPosition));
-    if (d.mixPage == kPowerPage) {
+    if (d.mixPage == MixPage::Power) {
         drawOutline(kRfMixOutline, kActiveOutlineColour);
-        d.mixPage = kRfPage;
+        d.mixPage = MixPage::Rf;
     }
     pf::setTextColour(kHighlightColour);
 }
@@ -130,16 +127,21 @@ void drawRfListPage() {
 void drawPowerListPage() {
     auto& d = design();
     printSizeHeadingRule();
-    if (d.mixPage == kRfPage) wipeRfPage();
+    if (d.mixPage == MixPage::Rf) wipeRfPage();
     pf::setTextColour(kLabelColour);
     for (int p = kLastRfPosition + 1; p <= kMixPositions; ++p) printAt(p - 10, kLabelColumn, mixLabel(p));
-    if (d.mixPage == kRfPage) {
+    if (d.mixPage == MixPage::Rf) {
         drawOutline(kPowerMixOutline, kActiveOutlineColour);
-        d.mixPage = kPowerPage;
+        d.mixPage = MixPage::Power;
     }
     pf::setTextColour(kHighlightColour);
 }
 
-void runMixMenu() { runMenu(kMixMenu); }
+// inMixMenu holds from the menu's entry until it is left.
+MenuAnswer runMixMenu() {
+    const MenuAnswer left = runMenu(kMixMenu);
+    design().inMixMenu = false;
+    return left;
+}
 
 }  // namespace kestravo

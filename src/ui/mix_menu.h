@@ -4,9 +4,12 @@
 // design record, repaints the core picture and updates the results.
 #pragma once
 
+#include "shared/menu_answer.h"
+
 namespace kestravo {
 
-void runMixMenu();
+// Returns how the menu was left.
+MenuAnswer runMixMenu();
 // Each page wipes the other one when it is on the screen (by mixPage) and
 // then records itself there; both leave the text colour white.
 void drawRfListPage();

@@ -66,6 +66,6 @@ void redrawSizeMenu() {
     resetArrowMarks();
 }
 
-void runSizeMenu() { runMenu(kSizeMenu); }
+MenuAnswer runSizeMenu() { return runMenu(kSizeMenu); }
 
 }  // namespace kestravo

@@ -3,9 +3,12 @@
 // with its dimension figures, results and wire list redrawn at once.
 #pragma once
 
+#include "shared/menu_answer.h"
+
 namespace kestravo {
 
-void runSizeMenu();
+// Returns how the menu was left.
+MenuAnswer runSizeMenu();
 // Page 1 (positions 1 to 19 and "MORE") or page 2 (20 to 37, "MORE" one
 // row higher) in grey; leaves the text colour white.
 void drawSizeListPage(int page);

@@ -33,6 +33,6 @@ constexpr MenuSteps kWireMenu{&DesignRecord::wireCursor, &DesignRecord::wireMenu
 
 }  // namespace
 
-void runWireMenu() { runMenu(kWireMenu); }
+MenuAnswer runWireMenu() { return runMenu(kWireMenu); }
 
 }  // namespace kestravo

@@ -2,8 +2,11 @@
 // right, updating the results and the list's colouring on every move.
 #pragma once
 
+#include "shared/menu_answer.h"
+
 namespace kestravo {
 
-void runWireMenu();
+// Returns how the menu was left.
+MenuAnswer runWireMenu();
 
 }  // namespace kestravo

@@ -40,7 +40,7 @@ void BM_DrawMainScreen(benchmark::State& state) {
     startDesignScreen();
     for (auto _ : state) {
         pf::clearScreen();
-        design().mixPage = 22;  // as after a restart, the RF page laid out in full
+        design().mixPage = MixPage::Power;  // as after a restart, the RF page laid out in full
         drawMainScreen();
         benchmark::ClobberMemory();
     }

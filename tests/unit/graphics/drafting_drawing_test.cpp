@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "graphics/drafting_drawing.h"
@@ -28,14 +29,17 @@ class DraftingDrawing : public testing::ScreenTest {
 protected:
     // Shows the drawing and leaves it on the screen (the script runs out
     // while it waits).
+    // True when the drawing returned; its answer is then in `answer`.
     bool run() {
         try {
-            showDraftingDrawing();
+            answer = showDraftingDrawing();
             return true;
         } catch (const pf::ProgramEnd&) {
             return false;
         }
     }
+
+    std::optional<MenuAnswer> answer;
 
     bool showAndKeep() {
         mem->idle(1);
@@ -221,11 +225,11 @@ TEST_F(DraftingDrawing, OtherKeysLeaveTheDrawingOnTheScreen) {
     EXPECT_TRUE(mem->printJobs.empty());
 }
 
-TEST_F(DraftingDrawing, ClosingClearsTheScreenAndLeavesDrawingMode) {
+TEST_F(DraftingDrawing, ClosingClearsTheScreenAndAnswersThatTheDesignRestarts) {
     chooseT50Design();
     mem->key("x").key(kEsc);
     ASSERT_TRUE(run());
-    EXPECT_TRUE(design().drawingMode);
+    EXPECT_EQ(answer, MenuAnswer::RestartDesign);
     const pf::Surface& s = pf::surface();
     EXPECT_TRUE(std::all_of(s.pixels.begin(), s.pixels.end(), [](auto p) { return p == 0; }));
     for (int row = 1; row <= 30; ++row) EXPECT_EQ(pf::cellText(row, 1, 80), std::string(80, ' ')) << row;

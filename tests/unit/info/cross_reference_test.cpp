@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "info/cross_reference.h"
@@ -21,14 +22,17 @@ const std::string kEsc = pf::plainKey(pf::kEsc);
 
 class CrossReference : public testing::ScreenTest {
 protected:
+    // True when the screen returned; its answer is then in `answer`.
     bool run() {
         try {
-            showCrossReferenceScreen();
+            answer = showCrossReferenceScreen();
             return true;
         } catch (const pf::ProgramEnd&) {
             return false;
         }
     }
+
+    std::optional<MenuAnswer> answer;
 
 };
 
@@ -159,21 +163,22 @@ TEST_F(CrossReference, AClickOnEscReturnsOnlyOnceTheButtonIsUp) {
     // So the main screen drawn next does not take it for a click on F3.
     mem->idle(1).mouse(220, 470, 1).idle(5);
     EXPECT_FALSE(run());
-    EXPECT_TRUE(design().crossRefFlag);
+    // Closed, still waiting for the button.
     EXPECT_EQ(pf::cellText(1, 25, 31), std::string(31, ' '));
+    EXPECT_FALSE(pf::pointerVisible());
 }
 
 TEST_F(CrossReference, OtherKeysDoNothing) {
     mem->keys({pf::extendedKey(pf::kF3), "\r", "x", pf::extendedKey(pf::kEsc), pf::extendedKey(pf::kDown)});
     EXPECT_FALSE(run());
     EXPECT_EQ(pf::cellText(1, 25, 31), " CORE MATERIAL CROSS REFERENCE ");
-    EXPECT_FALSE(design().crossRefFlag);
+    EXPECT_FALSE(answer.has_value());
 }
 
-TEST_F(CrossReference, ClosingClearsTheScreenAndSetsTheRestartFlag) {
+TEST_F(CrossReference, ClosingClearsTheScreenAndAnswersThatTheDesignRestarts) {
     mem->key(kEsc);
     ASSERT_TRUE(run());
-    EXPECT_TRUE(design().crossRefFlag);
+    EXPECT_EQ(answer, MenuAnswer::RestartDesign);
     const pf::Surface& s = pf::surface();
     EXPECT_TRUE(std::all_of(s.pixels.begin(), s.pixels.end(), [](auto p) { return p == 0; }));
     for (int row = 1; row <= 30; ++row) EXPECT_EQ(pf::cellText(row, 1, 80), std::string(80, ' ')) << row;

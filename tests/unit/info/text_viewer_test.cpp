@@ -34,13 +34,13 @@ const std::string kEsc = pf::plainKey(pf::kEsc);
 // and down marks were lit and what colour the marks' pixels had meanwhile.
 struct ToneWatcher : pf::MemoryBackend {
     struct Seen {
-        float upLit, downLit;
+        bool upLit, downLit;
         int upPixel, downPixel;
     };
     std::vector<Seen> seen;
     void tone(double hertz, double seconds, const pf::Surface& surface, const pf::PointerImage& pointer) override {
         const DesignRecord& d = design();
-        seen.push_back({d.arrowLit[1], d.arrowLit[2], surface.at(37, 424), surface.at(70, 422)});
+        seen.push_back({d.arrowLit.up, d.arrowLit.down, surface.at(37, 424), surface.at(70, 422)});
         MemoryBackend::tone(hertz, seconds, surface, pointer);
     }
 };
@@ -307,11 +307,11 @@ TEST_F(TextViewer, UpAndDownLightTheirMarkWhileTheToneSounds) {
     mem->key(kUp);
     EXPECT_FALSE(run(kHelp));
     ASSERT_EQ(mem->seen.size(), 2u);  // the opening tone, then Up's
-    EXPECT_EQ(mem->seen[1].upLit, 1);
+    EXPECT_TRUE(mem->seen[1].upLit);
     EXPECT_EQ(mem->seen[1].upPixel, 4);
     EXPECT_EQ(mem->tones[1].hertz, 30000);
     EXPECT_DOUBLE_EQ(mem->tones[1].seconds, 0.5 / 18.2);
-    EXPECT_EQ(design().arrowLit[1], 0);  // reset afterwards
+    EXPECT_FALSE(design().arrowLit.up);  // reset afterwards
 
     SetUp();
     for (int k = 0; k < 10; ++k) mem->key(kPgDn);
@@ -319,11 +319,11 @@ TEST_F(TextViewer, UpAndDownLightTheirMarkWhileTheToneSounds) {
     EXPECT_FALSE(run(kInformation));
     EXPECT_EQ(shownTop(kInformation), 157);
     ASSERT_EQ(mem->seen.size(), 1u);  // no opening tone here
-    EXPECT_EQ(mem->seen[0].downLit, 1);
+    EXPECT_TRUE(mem->seen[0].downLit);
     EXPECT_EQ(mem->seen[0].downPixel, 4);
     EXPECT_EQ(mem->tones[0].hertz, 10000);
     EXPECT_DOUBLE_EQ(mem->tones[0].seconds, 0.5 / 18.2);
-    EXPECT_EQ(design().arrowLit[2], 0);
+    EXPECT_FALSE(design().arrowLit.down);
 }
 
 TEST_F(TextViewer, HelpSoundsItsOpeningAndEscTones) {

@@ -74,7 +74,7 @@ enum class Screen { Menus, Drawing, CrossReference, Help, Information, Fax, Cust
 
 // Which screen is up, told by what it shows.
 Screen currentScreen() {
-    if (kestravo::design().drawingMode) return Screen::Drawing;
+    if (pf::cellText(7, 24, 29) == "PRESS THE <ESC> KEY WHEN DONE") return Screen::Drawing;
     if (pf::cellText(1, 25, 31) == " CORE MATERIAL CROSS REFERENCE ") return Screen::CrossReference;
     if (pf::cellText(4, 35, 13) == "╡ HELP MENU ╞") return Screen::Help;
     if (pf::cellText(4, 25, 31) == "╡ ABOUT Ferrodynics & TOROIDS ╞") return Screen::Information;
@@ -263,7 +263,7 @@ private:
         ASSERT_LE(r.mixMenuPos, 22);
         ASSERT_GE(r.wireMenuPos, 1);
         ASSERT_LE(r.wireMenuPos, 16);
-        ASSERT_TRUE(r.mixPage == 2 || r.mixPage == 22);
+        ASSERT_TRUE(r.mixPage == kestravo::MixPage::Rf || r.mixPage == kestravo::MixPage::Power);
         for (const auto& [name, value] : derivedValues(r)) ASSERT_TRUE(std::isfinite(value)) << "step " << steps_ << ": " << name;
         for (std::size_t j = jobsChecked_; j < mem_.printJobs.size(); ++j) {
             const std::string& job = mem_.printJobs[j];

@@ -34,9 +34,9 @@ protected:
     static Pixels pixels() { return pf::surface().pixels; }
     static void fillScreen(int colour) { pf::filledBox(0, 0, 639, 479, colour); }
     // The picture as it is drawn on a black screen.
-    static Pixels pictureOnBlack() {
+    static Pixels pictureOnBlack(PicturePlace place = PicturePlace::MainScreen) {
         pf::clearScreen();
-        drawToroidPicture();
+        drawToroidPicture(place);
         return pixels();
     }
 };
@@ -102,12 +102,11 @@ TEST_F(ToroidPictureTest, ColoursFollowTheMaterialOnTheMainScreen) {
     }
 }
 
-TEST_F(ToroidPictureTest, DraftingModeDrawsAtItsOwnPlaceInDrawingColours) {
-    design().drawingMode = true;
-    pictureOnBlack();
+TEST_F(ToroidPictureTest, OnTheDrawingSheetItHasItsOwnPlaceAndDrawingColours) {
+    pictureOnBlack(PicturePlace::DrawingSheet);
     expectColours(506, 240, {15, 15, 15, 0, 7, 15, 15, 7, 7, 7});
     setMaterial(0, 8, "10");
-    pictureOnBlack();
+    pictureOnBlack(PicturePlace::DrawingSheet);
     expectColours(506, 240, {15, 8, 8, 8, 7, 15, 8, 7, 7, 8});
 }
 
@@ -125,13 +124,13 @@ TEST_F(ToroidPictureTest, EveryCoreSizeGivesTheSamePixels) {
 }
 
 TEST_F(ToroidPictureTest, DrawingTwiceChangesNothing) {
-    for (int mode : {0, 1})
+    for (PicturePlace place : {PicturePlace::MainScreen, PicturePlace::DrawingSheet})
         for (int p = 1; p <= kMixPositions; ++p) {
-            design().drawingMode = mode == 1;
             selectMix(design(), static_cast<float>(p));
-            const Pixels once = pictureOnBlack();
-            drawToroidPicture();
-            EXPECT_TRUE(pixels() == once) << "mix position " << p << ", drafting " << mode;
+            const Pixels once = pictureOnBlack(place);
+            drawToroidPicture(place);
+            EXPECT_TRUE(pixels() == once)
+                << "mix position " << p << (place == PicturePlace::DrawingSheet ? ", on the sheet" : "");
         }
 }
 
@@ -174,13 +173,12 @@ TEST_F(ToroidPictureTest, OnTheMainScreenNothingOutsideThePictureChangesForAnyPa
         }
 }
 
-TEST_F(ToroidPictureTest, InDraftingModeNothingOutsideThePictureChanges) {
-    design().drawingMode = true;
+TEST_F(ToroidPictureTest, OnTheDrawingSheetNothingOutsideThePictureChanges) {
     for (int p = 1; p <= kMixPositions; ++p) {
         selectMix(design(), static_cast<float>(p));
         fillScreen(0);
         const Pixels old = pixels();
-        drawToroidPicture();
+        drawToroidPicture(PicturePlace::DrawingSheet);
         ASSERT_EQ(changedOutside(old, pixels(), 506 - 194, 240 - 75, 506 + 95, 240 + 50), 0) << "mix position " << p;
     }
 }

@@ -13,12 +13,13 @@
 namespace kestravo::testing {
 namespace {
 
-// Everything one dispatch can change: the answer and the record's
-// navigation fields, what was printed, and the whole screen.
+// Everything one dispatch can change: the answer and the position it
+// returns (none when the program ended), the screen a key opened as it
+// waited for Esc, what was printed, and the whole screen afterwards.
 struct Outcome {
-    int answer = 0;  // the MenuAnswer's number
-    float menuMove = 0;
-    bool backFlag = false, drawingMode = false, crossRefFlag = false;
+    MenuAnswer answer = MenuAnswer::NothingToDo;
+    float position = 0;
+    std::string openedScreen;  // all text cells while the screen opened waits; empty for none
     std::array<int, 4> marks{};  // colours of the up, down, ◄ and ► marks
     std::size_t printJobs = 0;
     bool ended = false;
@@ -28,13 +29,40 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+const char* answerName(MenuAnswer a) {
+    switch (a) {
+        case MenuAnswer::NothingToDo:
+            return "nothing to do";
+        case MenuAnswer::Redraw:
+            return "redraw";
+        case MenuAnswer::LeaveForward:
+            return "leave forward";
+        case MenuAnswer::LeaveBackward:
+            return "leave backward";
+        case MenuAnswer::RestartDesign:
+            return "restart the design";
+    }
+    return "?";
+}
+
 void PrintTo(const Outcome& o, std::ostream* os) {
-    *os << "answer " << o.answer << ", menuMove " << o.menuMove << ", backFlag " << o.backFlag << ", drawingMode "
-        << o.drawingMode << ", crossRefFlag " << o.crossRefFlag << ", marks " << o.marks[0] << " " << o.marks[1]
-        << " " << o.marks[2] << " " << o.marks[3] << ", print jobs " << o.printJobs << (o.ended ? ", ended" : "");
+    *os << "answer " << answerName(o.answer) << ", position " << o.position << ", marks " << o.marks[0] << " "
+        << o.marks[1] << " " << o.marks[2] << " " << o.marks[3] << ", print jobs " << o.printJobs
+        << (o.openedScreen.empty() ? "" : ", a screen opened") << (o.ended ? ", ended" : "");
 }
 
 constexpr int W = 15, R = 4;  // mark colours: white, red (lit)
+constexpr MenuAnswer kNothing = MenuAnswer::NothingToDo, kRedraw = MenuAnswer::Redraw,
+                     kForward = MenuAnswer::LeaveForward, kBackward = MenuAnswer::LeaveBackward,
+                     kRestart = MenuAnswer::RestartDesign;
+
+std::string allText() {
+    std::string text;
+    for (int row = 1; row <= 30; ++row) text += cells(row, 1, 80);
+    return text;
+}
+
+bool shows(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The dispatcher called once on the main screen of the start design, as a
 // menu at position 10 calls it. Every dispatch starts on a fresh platform.
@@ -54,30 +82,33 @@ protected:
     }
 
     // One poll of the menu: reads what the script has up to its first empty
-    // poll, then hands the key to the dispatcher. Enter and Esc come next in
-    // the script, which closes every screen a key opens (the fax form takes
-    // an empty item list first).
+    // poll, then hands the key to the dispatcher. Enter comes next in the
+    // script, and Esc once a screen the key opened has read everything
+    // else; together they close every screen a key opens (the fax form
+    // takes an empty item list first).
     Outcome poll(const std::string& key) {
-        mem->key(kEnterKey).key(kEscKey);
         Outcome o;
+        mem->key(kEnterKey);
+        bool escGiven = false;
+        mem->refill = [&](pf::MemoryBackend& m) {
+            if (escGiven) return;
+            escGiven = true;
+            o.openedScreen = allText();
+            m.key(kEscKey);
+        };
         try {
             pf::readKey();
             const Dispatch returned = dispatchKey(key, 10);
-            EXPECT_EQ(returned.answer, design().redrawCode);
-            EXPECT_EQ(returned.position, design().menuMove);
+            o.answer = returned.answer;
+            o.position = returned.position;
         } catch (const pf::ProgramEnd& end) {
             EXPECT_EQ(end.status, 0);
             o.ended = true;
         }
-        const auto& d = design();
-        o.answer = static_cast<int>(d.redrawCode);
-        o.menuMove = d.menuMove;
-        o.backFlag = d.backFlag;
-        o.drawingMode = d.drawingMode;
-        o.crossRefFlag = d.crossRefFlag;
+        mem->refill = nullptr;
         o.marks = {pixel(37, 424), pixel(70, 421), colourAt(27, 13), colourAt(27, 17)};
         o.printJobs = mem->printJobs.size();
-        for (int row = 1; row <= 30; ++row) o.text += cells(row, 1, 80);
+        o.text = allText();
         o.pixels = pf::surface().pixels;
         return o;
     }
@@ -98,21 +129,19 @@ protected:
 TEST_F(DispatcherTest, ArrowKeysMoveOrLeaveAndLightTheirMark) {
     struct Case {
         int code;
-        int answer;
-        float menuMove;
-        bool backFlag;
+        MenuAnswer answer;
+        float position;
         std::array<int, 4> marks;
     };
-    for (const Case& c : {Case{pf::kUp, 888, 9, false, {R, W, W, W}},
-                          Case{pf::kDown, 888, 11, false, {W, R, W, W}},
-                          Case{pf::kLeft, 999, 10, true, {W, W, R, W}},
-                          Case{pf::kRight, 999, 10, false, {W, W, W, R}}}) {
+    for (const Case& c : {Case{pf::kUp, kRedraw, 9, {R, W, W, W}}, Case{pf::kDown, kRedraw, 11, {W, R, W, W}},
+                          Case{pf::kLeft, kBackward, 10, {W, W, R, W}},
+                          Case{pf::kRight, kForward, 10, {W, W, W, R}}}) {
         SCOPED_TRACE(c.code);
         const Outcome o = afterKey(pf::extendedKey(c.code));
         EXPECT_EQ(o.answer, c.answer);
-        EXPECT_EQ(o.menuMove, c.menuMove);
-        EXPECT_EQ(o.backFlag, c.backFlag);
+        EXPECT_EQ(o.position, c.position);
         EXPECT_EQ(o.marks, c.marks);
+        EXPECT_TRUE(o.openedScreen.empty());
         EXPECT_FALSE(pf::pointerVisible());
     }
 }
@@ -120,20 +149,25 @@ TEST_F(DispatcherTest, ArrowKeysMoveOrLeaveAndLightTheirMark) {
 TEST_F(DispatcherTest, FunctionKeysAnswerAfterTheirScreensReturn) {
     struct Case {
         int code;
-        int answer;
+        MenuAnswer answer;
+        const char* shown;  // on the screen the key opens; none for the report
     };
-    for (const Case& c : {Case{pf::kF1, 888}, {pf::kF2, 888}, {pf::kF8, 888}, {pf::kF9, 888}, {pf::kF3, 999},
-                          {pf::kF10, 999}, {pf::kAltF1, 999}}) {
+    for (const Case& c : {Case{pf::kF1, kRedraw, "HELP MENU"}, {pf::kF2, kRedraw, "ABOUT Ferrodynics & TOROIDS"},
+                          {pf::kF8, kRedraw, "FAX FORM"}, {pf::kF9, kRedraw, nullptr},
+                          {pf::kF3, kRestart, "CORE MATERIAL CROSS REFERENCE"},
+                          {pf::kF10, kRestart, "PRESS THE <ESC> KEY WHEN DONE"},
+                          {pf::kAltF1, kForward, "Ferrodynics manufactures"}}) {
         SCOPED_TRACE(c.code);
         const Outcome o = afterKey(pf::extendedKey(c.code));
         EXPECT_EQ(o.answer, c.answer);
-        EXPECT_EQ(o.menuMove, 10);
-        EXPECT_FALSE(o.backFlag);
+        EXPECT_EQ(o.position, 10);
         EXPECT_FALSE(o.ended);
+        if (c.shown)
+            EXPECT_TRUE(shows(o.openedScreen, c.shown));
+        else
+            EXPECT_TRUE(o.openedScreen.empty());
     }
     EXPECT_EQ(afterKey(pf::extendedKey(pf::kF9)).printJobs, 1u);
-    EXPECT_TRUE(afterKey(pf::extendedKey(pf::kF10)).drawingMode);
-    EXPECT_TRUE(afterKey(pf::extendedKey(pf::kF3)).crossRefFlag);
 }
 
 TEST_F(DispatcherTest, APlainCharacterWithAKeysCodeActsExactlyLikeTheKey) {
@@ -155,8 +189,8 @@ TEST_F(DispatcherTest, EscEndsTheProgramOnACleanScreen) {
 
 TEST_F(DispatcherTest, NoKeyAndKeysOutsideTheTableAnswerNothingToDo) {
     const Outcome nothing = afterKey("");
-    EXPECT_EQ(nothing.answer, 0);
-    EXPECT_EQ(nothing.menuMove, 10);
+    EXPECT_EQ(nothing.answer, kNothing);
+    EXPECT_EQ(nothing.position, 10);
     EXPECT_EQ(nothing.marks, (std::array<int, 4>{W, W, W, W}));
     EXPECT_TRUE(pf::pointerVisible());
     for (const std::string& key : {pf::plainKey(pf::kEnter), pf::extendedKey(pf::kPgUp), pf::extendedKey(pf::kHome),
@@ -221,7 +255,9 @@ TEST_F(DispatcherTest, EachZoneLiesOnWhatTheScreenShowsForItsKey) {
 
 TEST_F(DispatcherTest, ClicksOnTheKeyBarPrintTheReportAndStartTheDrawing) {
     EXPECT_EQ(afterClick(390, 470).printJobs, 1u);
-    EXPECT_TRUE(afterClick(470, 470).drawingMode);
+    const Outcome drawing = afterClick(470, 470);
+    EXPECT_EQ(drawing.answer, kRestart);
+    EXPECT_TRUE(shows(drawing.openedScreen, "PRESS THE <ESC> KEY WHEN DONE"));
 }
 
 TEST_F(DispatcherTest, OnlyTheLeftButtonAloneClicks) {
@@ -237,7 +273,8 @@ TEST_F(DispatcherTest, AClickOverridesTheKeyOfTheSamePoll) {
     freshScreen();
     mem->click(69, 420);  // the down mark
     const Outcome o = poll(pf::extendedKey(pf::kUp));
-    EXPECT_EQ(o.menuMove, 11);
+    EXPECT_EQ(o.answer, kRedraw);
+    EXPECT_EQ(o.position, 11);
     EXPECT_EQ(o.marks, (std::array<int, 4>{W, R, W, W}));
 }
 
@@ -293,7 +330,7 @@ TEST_F(DispatcherTest, EveryCallDrawsOneStepOfTheSketchOfTheHighlightedList) {
         design().mixCursor = c.mixCursor;
         mem->idle(1);
         const Dispatch d = dispatchKey(pf::readKey(), 5);
-        EXPECT_EQ(d.answer, MenuAnswer::NothingToDo);
+        EXPECT_EQ(d.answer, kNothing);
         EXPECT_EQ(d.position, 5);
         bool rfDrawn = false, powerDrawn = false;
         for (int y = 362; y <= 383; ++y)
@@ -302,7 +339,6 @@ TEST_F(DispatcherTest, EveryCallDrawsOneStepOfTheSketchOfTheHighlightedList) {
             for (int x = 76; x <= 110; ++x) powerDrawn = powerDrawn || pixel(x, y) != 0;
         EXPECT_EQ(rfDrawn, c.rf);
         EXPECT_EQ(powerDrawn, c.power);
-        EXPECT_EQ(static_cast<int>(design().redrawCode), 0);
     }
 }
 

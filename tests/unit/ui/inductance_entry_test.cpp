@@ -141,11 +141,15 @@ TEST_F(InductanceEntryTest, FunctionKeysArrowsAndClicksDoNothingWhileItWaits) {
     click(390, 470);  // Print
     click(470, 470);  // DWG
     click(130, 420);  // ►
+    thenExpect([] {
+        // Still the entry on the main screen: no screen came up over it.
+        EXPECT_EQ(cells(1, 23, 35), " R@K ENGINEERING KESTRAVO ver 5.10 ");
+        EXPECT_TRUE(outlineHasColour(kInductanceOutline, 9));
+    });
     press(kEscKey);
     typeLine("77");
     thenExpect([&] {
         EXPECT_TRUE(mem->printJobs.empty());
-        EXPECT_FALSE(design().drawingMode);
         EXPECT_EQ(design().inductance, 77);
         EXPECT_TRUE(outlineHasColour(kWireOutline, 9));
     });

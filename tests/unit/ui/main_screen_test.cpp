@@ -128,21 +128,25 @@ TEST_F(MainScreenTest, ArrowMarksAreWhiteFilledTrianglesAndPointers) {
     EXPECT_EQ(markColours(), (std::array<int, 4>{15, 15, 15, 15}));
 }
 
+// The marks in screen order: up, down, ◄, ►.
+constexpr std::array<bool LitArrowMarks::*, 4> kMarks = {&LitArrowMarks::up, &LitArrowMarks::down,
+                                                         &LitArrowMarks::left, &LitArrowMarks::right};
+
 TEST_F(MainScreenTest, LightingRedrawsOnlyTheFlaggedMarksInRed) {
-    for (int mark = 1; mark <= 4; ++mark) {
+    for (std::size_t mark = 0; mark < kMarks.size(); ++mark) {
         SCOPED_TRACE(mark);
         resetArrowMarks();
-        design().arrowLit[mark] = 1;
+        design().arrowLit.*kMarks[mark] = true;
         lightArrowMarks();
         std::array<int, 4> expected{15, 15, 15, 15};
-        expected[mark - 1] = 4;
+        expected[mark] = 4;
         EXPECT_EQ(markColours(), expected);
         EXPECT_FALSE(pf::pointerVisible());
     }
 }
 
 TEST_F(MainScreenTest, ResetAfterLightingLeavesAllMarksWhiteAndUnflagged) {
-    for (int mark = 1; mark <= 4; ++mark) design().arrowLit[mark] = 1;
+    design().arrowLit = {true, true, true, true};
     lightArrowMarks();
     EXPECT_EQ(markColours(), (std::array<int, 4>{4, 4, 4, 4}));
     // A fully red triangle, not only its edges.
@@ -150,7 +154,7 @@ TEST_F(MainScreenTest, ResetAfterLightingLeavesAllMarksWhiteAndUnflagged) {
     resetArrowMarks();
     EXPECT_EQ(markColours(), (std::array<int, 4>{15, 15, 15, 15}));
     EXPECT_EQ(pixel(37, 426), 15);
-    for (int mark = 1; mark <= 4; ++mark) EXPECT_EQ(design().arrowLit[mark], 0);
+    EXPECT_EQ(design().arrowLit, LitArrowMarks{});
     EXPECT_TRUE(pf::pointerVisible());
 }
 

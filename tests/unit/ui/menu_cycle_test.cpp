@@ -137,8 +137,13 @@ TEST_F(MenuCycleTest, TheDraftingDrawingRestartsTheStartDesignOnAFreshMainScreen
         EXPECT_EQ(colourAt(6, 66), 15);  // 10 AWG
         EXPECT_EQ(cells(1, 23, 35), " R@K ENGINEERING KESTRAVO ver 5.10 ");
         EXPECT_EQ(pixel(0, 240), 1);
-        EXPECT_FALSE(design().drawingMode);
+        EXPECT_EQ(pixel(370 + 48, 378), 9);  // the picture in its place, in mix 1's colour
         EXPECT_FALSE(design().inMixMenu);
+    });
+    press(kRightKey);  // the design restarts once only
+    thenExpect([] {
+        EXPECT_EQ(activeField(), Field::Mix);
+        EXPECT_EQ(design().sizeName, "T5");
     });
     runDesigner();
 }
@@ -153,11 +158,15 @@ TEST_F(MenuCycleTest, ACustomCoreSurvivesTheRestartAfterTheCrossReference) {
     press(kEscKey);
     press(kUpKey);  // from T5 to the custom core
     thenExpect([] {
-        EXPECT_FALSE(design().crossRefFlag);
         EXPECT_EQ(cells(22, 4, 4), "CUST");
         EXPECT_EQ(cells(24, 56, 5), "0.500");
         EXPECT_EQ(cells(20, 45, 5), ".300 ");
         EXPECT_EQ(cells(20, 28, 4), ".200");
+    });
+    press(kRightKey);  // the design restarts once only
+    thenExpect([] {
+        EXPECT_EQ(activeField(), Field::Mix);
+        EXPECT_EQ(design().sizeName, "CUST");
     });
     runDesigner();
 }
