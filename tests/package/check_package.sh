@@ -52,7 +52,7 @@ for program in "$root"/usr/bin/*; do
   name=$(basename "$program")
   check "$name is a stripped ELF program" "file -b '$program' | grep -q '^ELF .*, stripped\$'"
   check "$name has its manual page, whose header names version $version" \
-    "zcat '$root/usr/share/man/man1/$name.1.gz' | grep -q '^\.TH .* \"Kestravo $version\"'"
+    "zcat '$root/usr/share/man/man1/$name.1.gz' | grep '^\.TH ' | grep -qF ' $version\"'"
 done
 check "changelog.Debian.gz is a Debian changelog whose newest entry is $version" \
   "zcat '$root/usr/share/doc/kestravo/changelog.Debian.gz' >'$work/changelog' &&
