@@ -74,8 +74,7 @@ fi
 # Each program is started through a wrapper that, in a mount namespace of
 # its own, lays empty folders over the source tree (where the build trees
 # are) and the package folder, so it can read no file of them.
-hidden=()
-for folder in "$(realpath "$out")" "$source_dir"; do hidden+=("$folder"); done
+hidden=("$(realpath "$out")" "$source_dir")
 if unshare --mount sh -c "mount -t tmpfs tmpfs '$source_dir'" 2>/dev/null; then
   hide=yes
 else
