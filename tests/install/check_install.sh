@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks what a desktop
-# needs is there: both programs, a valid desktop entry, the icons and the
-# manual page.
-#   check_install.sh BUILD_DIR
+# needs is there: both programs, a valid desktop entry, the icons, the
+# manual pages with the project's version, and the package's documents.
+#   check_install.sh BUILD_DIR VERSION
 set -u
-build=$1
+build=$1 version=$2
 prefix=$(mktemp -d /tmp/kestravo-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "cmake --install failed"; exit 1; }
@@ -20,5 +20,13 @@ for size in 64 256; do
 done
 check "manual page kestravo(1)" "[ -s '$prefix/share/man/man1/kestravo.1' ] && grep -q '^.TH KESTRAVO 1' '$prefix/share/man/man1/kestravo.1'"
 check "manual page lists the printer setting" "grep -q KESTRAVO_PRINTER '$prefix/share/man/man1/kestravo.1'"
+check "manual page kestravo-splash(1)" "grep -q '^.TH KESTRAVO.-SPLASH 1' '$prefix/share/man/man1/kestravo-splash.1'"
+check "kestravo-splash(1) lists its exit statuses" "grep -q '^.SH EXIT STATUS' '$prefix/share/man/man1/kestravo-splash.1'"
+for page in kestravo kestravo-splash; do
+  check "$page(1)'s header names version $version" "head -1 '$prefix/share/man/man1/$page.1' | grep -qF '\"Kestravo $version\"'"
+done
+check "doc/kestravo holds the copyright" "[ -s '$prefix/share/doc/kestravo/copyright' ]"
+check "doc/kestravo holds the Debian changelog of version $version" \
+  "zcat '$prefix/share/doc/kestravo/changelog.Debian.gz' | head -1 | grep -qxF 'kestravo ($version) unstable; urgency=medium'"
 [ $failed = 0 ] && echo "install: all present"
 exit $failed

@@ -3,8 +3,10 @@
 // page, and compares every canvas picture, screen dump and print job with
 // what the desktop build's in-memory back end gives after the same keys:
 // once on Letter in a window, once on A4 in full screen from the toolbar.
+// With --splash, only the page's opening on the splash screen (for a page
+// unpacked from its archive).
 //
-//   node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR
+//   node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR [--splash]
 //
 // Steps are those of the real-window tests ("key NAME", "type TEXT",
 // "wait SECONDS", "ignore X0 Y0 X1 Y1", "print"), plus "print screen": the
@@ -16,9 +18,9 @@ const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
 const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
 
-const [webDir, e2eTool, stepsDir] = process.argv.slice(2);
-if (!stepsDir) {
-  console.error('usage: node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR');
+const [webDir, e2eTool, stepsDir, only] = process.argv.slice(2);
+if (!stepsDir || (only !== undefined && only !== '--splash')) {
+  console.error('usage: node page_test.cjs WEB_DIR E2E_TOOL STEPS_DIR [--splash]');
   process.exit(2);
 }
 
@@ -308,6 +310,19 @@ async function runOnA4InFullScreen(browser, server, work) {
   await closeCheckingRequests(page);
 }
 
+// The page opens on the splash as the desktop shows it, and fetches
+// nothing from elsewhere.
+async function runSplashOnly(browser, server, work) {
+  const paper = kPapers[0], downloads = path.join(work, 'downloads-splash');
+  const page = await openPage(browser, server, downloads, paper.language);
+  await page.setViewport({ width: 1400, height: 1040 });
+  await goTo(page, server, paper.language);
+  const before = failures;
+  await play(page, work, downloads, path.join(stepsDir, 'splash.steps'), { dumps: 0, label: 'splash' });
+  if (failures === before) console.log('ok the page opens on the splash');
+  await closeCheckingRequests(page);
+}
+
 // The ended page: a key starts it again.
 async function checkKeyRestarts(page, what) {
   await page.keyboard.press('x');
@@ -357,8 +372,12 @@ async function main() {
   const server = await serve(webDir);
   const browser = await launch(work, [`--window-size=${kWindow.join(',')}`, `--screen-info={${kScreen.join('x')}}`]);
   try {
-    await runOnLetter(browser, server, work);
-    await runOnA4InFullScreen(browser, server, work);
+    if (only === '--splash') {
+      await runSplashOnly(browser, server, work);
+    } else {
+      await runOnLetter(browser, server, work);
+      await runOnA4InFullScreen(browser, server, work);
+    }
     if (KEEP()) console.log('pictures kept in ' + work);
   } finally {
     await browser.close();

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The web page's archive as a web server's keeper gets it: one folder
+# kestravo-web-VERSION/ with the page's files and its version, which,
+# unpacked and served as it is, opens on the splash in Chromium.
+#   check_web_archive.sh PACKAGE_DIR VERSION E2E_TOOL WEB_TEST_DIR
+set -u
+out=$1 version=$2 tool=$3 web_tests=$4
+archive=$out/kestravo-web-$version.tar.gz
+[ -s "$archive" ] || { echo "FAIL no $archive (scripts/package makes it)"; exit 1; }
+work=$(mktemp -d /tmp/kestravo-web-archive.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failed=0
+check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=1; fi; }
+
+folder=kestravo-web-$version
+expected=$(printf "$folder/%s\n" "" DejaVuSansMono.ttf fontkit.umd.min.js index.html kestravo.js kestravo.wasm \
+  page.js pdf-lib.min.js version.txt)
+check "the archive holds the page's files in $folder/ and nothing else" \
+  "[ \"\$(tar -tzf '$archive' | sort)\" = \"\$(sort <<<'$expected')\" ]"
+check "its entries belong to no one and are readable by all" \
+  "! tar -tvzf '$archive' | grep -vE '^(-rw-r--r--|drwxr-xr-x) 0/0 '"
+tar -xzf "$archive" -C "$work" || { echo "FAIL the archive does not unpack"; exit 1; }
+check "version.txt says $version" "[ \"\$(cat '$work/$folder/version.txt')\" = '$version' ]"
+node "$web_tests/page_test.cjs" "$work/$folder" "$tool" "$web_tests" --splash || failed=1
+[ $failed = 0 ] && echo "web archive: all checked"
+exit $failed
