@@ -44,11 +44,10 @@ std::string mixChoices(bool powerOnly) {
         if (!isCatalogueMix(p)) continue;
         const std::string name(trimmed(kMixes[p - 1].name));
         // -2 and -8 are offered once, though both lists hold them.
-        if (!powerOnly && isPowerList(static_cast<float>(p)) && out.find(" " + name + ",") != std::string::npos)
-            continue;
-        out += " " + name + ",";
+        if ((", " + out + ",").find(", " + name + ",") != std::string::npos) continue;
+        out += (out.empty() ? "" : ", ") + name;
     }
-    return out.substr(1) + (powerOnly ? "" : " " + std::string(kCustom));
+    return powerOnly ? out : out + ", " + std::string(kCustom);
 }
 
 std::string wireChoices() { return "gauges: 10, 12, 14, … 40 AWG (even)"; }
@@ -100,22 +99,23 @@ bool isDecimalNumber(std::string_view text) {
 }
 
 // The number scaled by factor, as a positive single-precision value.
-Result<float> positiveNumber(std::string_view text, double factor) {
+// text is the number alone; shown, what was typed, for the messages.
+Result<float> positiveNumber(std::string_view text, double factor, std::string_view shown) {
     const std::string_view number = trimmed(text);
     if (number.empty()) return Result<float>::refused("empty, a number is needed");
     const std::string lower = upperCase(number);
     if (lower.find("NAN") != std::string::npos || lower.find("INF") != std::string::npos)
-        return Result<float>::refused("'" + std::string(number) + "' is not a finite number");
-    if (!isDecimalNumber(number)) return Result<float>::refused("'" + std::string(number) + "' is not a number");
+        return Result<float>::refused("'" + std::string(shown) + "' is not a finite number");
+    if (!isDecimalNumber(number)) return Result<float>::refused("'" + std::string(shown) + "' is not a number");
     double value = 0;
     const char* first = number.data() + (number.front() == '+' ? 1 : 0);
     std::from_chars(first, number.data() + number.size(), value);
     value *= factor;
-    if (!(value > 0)) return Result<float>::refused("'" + std::string(text) + "' must be above 0");
+    if (!(value > 0)) return Result<float>::refused("'" + std::string(shown) + "' must be above 0");
     const auto single = static_cast<float>(value);
     if (!std::isfinite(value) || !std::isfinite(single))
-        return Result<float>::refused("'" + std::string(text) + "' is too large for single precision");
-    if (single == 0) return Result<float>::refused("'" + std::string(text) + "' is too small for single precision");
+        return Result<float>::refused("'" + std::string(shown) + "' is too large for single precision");
+    if (single == 0) return Result<float>::refused("'" + std::string(shown) + "' is too small for single precision");
     return accepted(single);
 }
 
@@ -166,9 +166,9 @@ Result<float> parseInductance(std::string_view text) {
             break;
         }
     }
-    return positiveNumber(number, factor);
+    return positiveNumber(number, factor, trimmed(text));
 }
 
-Result<float> parsePositive(std::string_view text) { return positiveNumber(text, 1); }
+Result<float> parsePositive(std::string_view text) { return positiveNumber(text, 1, trimmed(text)); }
 
 }  // namespace kestravo::calc

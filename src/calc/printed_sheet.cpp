@@ -39,10 +39,12 @@ std::string dataSheetJob(const DesignRecord& record) {
 
 std::string printedText(std::string_view job) {
     std::string text, line;
-    bool pendingPage = false;  // a form feed waits for the next line
+    bool newPage = false;        // a form feed came: the next line starts a page
+    bool feedLineEnd = false;    // the form feed's own line end is still to come
     auto endLine = [&] {
         dropTrailingBlanks(line);
-        text += line + "\n";
+        text += (newPage ? "\f" : "") + line + "\n";
+        newPage = false;
         line.clear();
     };
     for (std::size_t i = 0; i < job.size(); ++i) {
@@ -52,19 +54,13 @@ std::string printedText(std::string_view job) {
         } else if (c == '\r') {
             // The line feed that follows ends the line.
         } else if (c == '\n') {
-            if (pendingPage && line.empty()) {
-                pendingPage = false;
-                continue;  // the form feed's own line end
-            }
-            endLine();
+            if (feedLineEnd && line.empty()) feedLineEnd = false;
+            else endLine();
         } else if (c == kFormFeed) {
             if (!line.empty()) endLine();
-            pendingPage = true;
+            newPage = feedLineEnd = true;
         } else if (static_cast<unsigned char>(c) >= 32) {
-            if (pendingPage) {
-                line += '\f';
-                pendingPage = false;
-            }
+            feedLineEnd = false;
             line += pf::encodeUtf8(std::u32string(1, pf::kCp437ToUnicode[static_cast<unsigned char>(c)]));
         }
     }
