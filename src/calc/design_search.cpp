@@ -39,14 +39,6 @@ bool rangeHolds(std::string_view freqRange, float megahertz) {
     return high && *low <= megahertz && megahertz <= *high;
 }
 
-std::vector<int> sizesByDiameter() {
-    std::vector<int> sizes;
-    for (int p = 1; p < kCustomCorePosition; ++p) sizes.push_back(p);
-    std::stable_sort(sizes.begin(), sizes.end(),
-                     [](int a, int b) { return kStandardCores[a - 1].od < kStandardCores[b - 1].od; });
-    return sizes;
-}
-
 std::vector<int> catalogueMixes() {
     std::vector<int> mixes;
     for (int p = 1; p <= kMixPositions; ++p)
@@ -55,19 +47,36 @@ std::vector<int> catalogueMixes() {
 }
 
 std::vector<Design> findDesigns(const SearchQuery& query) {
-    std::vector<Design> found;
-    for (int size : sizesByDiameter()) {
-        if (query.maxOD && kStandardCores[size - 1].od > *query.maxOD) continue;
-        for (int mix : catalogueMixes()) {
+    struct Found {
+        float od;
+        int mixOrder;  // place in the menus' order
+        Design design;
+    };
+    std::vector<Found> found;
+    const std::vector<int> mixes = catalogueMixes();
+    for (int size = 1; size < kCustomCorePosition; ++size) {
+        const float od = kStandardCores[size - 1].od;
+        if (query.maxOD && od > *query.maxOD) continue;
+        for (std::size_t order = 0; order < mixes.size(); ++order) {
+            const int mix = mixes[order];
             if (query.frequency && !rangeHolds(kMixes[mix - 1].freqRange, *query.frequency)) continue;
             for (int wire = 1; wire <= kWirePositions; ++wire) {
                 if (query.wirePosition && wire != *query.wirePosition) continue;
                 Design design = computeDesign({size, mix, wire, query.inductance});
-                if (fitsOneLayer(design)) found.push_back(std::move(design));
+                if (fitsOneLayer(design)) found.push_back({od, static_cast<int>(order), std::move(design)});
             }
         }
     }
-    return found;
+    // Sizes of one O.D (T130, T131, T132) mingle: the order is O.D, mix, gauge.
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.od != b.od) return a.od < b.od;
+        if (a.mixOrder != b.mixOrder) return a.mixOrder < b.mixOrder;
+        return a.design.record.wireMenuPos < b.design.record.wireMenuPos;
+    });
+    std::vector<Design> designs;
+    designs.reserve(found.size());
+    for (Found& f : found) designs.push_back(std::move(f.design));
+    return designs;
 }
 
 }  // namespace kestravo::calc

@@ -3,7 +3,8 @@
 // the wire list's rule (the gauge's maximum windings reach the turns), and,
 // with a frequency, whose mix's range as the screen shows it holds it
 // (mixes without a range are then left out). Ordered by O.D, then mix as the
-// menus list them, then gauge from thick to thin.
+// menus list them, then gauge from thick to thin; sizes of one O.D mingle
+// in that order, in list order where all three are the same.
 #pragma once
 
 #include <optional>
@@ -27,9 +28,7 @@ std::vector<Design> findDesigns(const SearchQuery& query);
 // the ends included; "N/A" holds none.
 bool rangeHolds(std::string_view freqRange, float megahertz);
 
-// The catalogue's size positions (1 to 36) by O.D, equal diameters in list
-// order, and its mix positions as the menus list them (custom mix aside).
-std::vector<int> sizesByDiameter();
+// The catalogue's mix positions as the menus list them, custom mix aside.
 std::vector<int> catalogueMixes();
 
 }  // namespace kestravo::calc
