@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks what a desktop
-# needs is there: both programs, a valid desktop entry, the icons and the
-# manual page.
+# needs is there: the three programs, a valid desktop entry, the icons and
+# the manual pages.
 #   check_install.sh BUILD_DIR
 set -u
 build=$1
@@ -12,6 +12,8 @@ failed=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=1; fi; }
 check "bin/kestravo runs as a program" "[ -x '$prefix/bin/kestravo' ]"
 check "bin/kestravo-splash runs as a program" "[ -x '$prefix/bin/kestravo-splash' ]"
+check "bin/kestravo-calc runs as a program" "[ -x '$prefix/bin/kestravo-calc' ]"
+check "bin/kestravo-calc computes a design" "'$prefix/bin/kestravo-calc' --csv T50-2 24 1000 | grep -q '^T50-2,24,1000,'"
 check "desktop entry is valid" "desktop-file-validate '$prefix/share/applications/kestravo.desktop'"
 check "desktop entry starts kestravo-splash" "grep -qx 'Exec=kestravo-splash' '$prefix/share/applications/kestravo.desktop'"
 for size in 64 256; do
@@ -20,5 +22,9 @@ for size in 64 256; do
 done
 check "manual page kestravo(1)" "[ -s '$prefix/share/man/man1/kestravo.1' ] && grep -q '^.TH KESTRAVO 1' '$prefix/share/man/man1/kestravo.1'"
 check "manual page lists the printer setting" "grep -q KESTRAVO_PRINTER '$prefix/share/man/man1/kestravo.1'"
+version=$("$prefix/bin/kestravo-calc" --version | sed -n 's/^kestravo-calc //p')
+check "manual page kestravo-calc(1) of this version" \
+  "[ -n '$version' ] && grep -q '^.TH KESTRAVO-CALC 1 .*\"Kestravo $version\"' '$prefix/share/man/man1/kestravo-calc.1'"
+check "manual page kestravo-calc(1) names the paper setting" "grep -q KESTRAVO_PAPER '$prefix/share/man/man1/kestravo-calc.1'"
 [ $failed = 0 ] && echo "install: all present"
 exit $failed
