@@ -44,8 +44,14 @@ private:
     void writeRecord(const Design& design) {
         switch (options_.form) {
             case Form::Text: io_.out.write((written_ ? "\n" : "") + designText(design)); break;
-            case Form::Json: io_.out.write(designJson(design) + "\n"); break;
-            case Form::Csv: io_.out.write(designCsvRow(design) + "\n"); break;
+            case Form::Json:
+                io_.out.write(designJson(design));
+                io_.out.write("\n");
+                break;
+            case Form::Csv:
+                io_.out.write(designCsvRow(design));
+                io_.out.write("\n");
+                break;
             case Form::Sheet:
                 io_.out.write((written_ ? "\f" : "") + printedText(dataSheetJob(design.record)));
                 break;

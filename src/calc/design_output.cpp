@@ -1,6 +1,7 @@
 #include "calc/design_output.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -67,13 +68,18 @@ std::vector<Field> fieldsOf(const Design& design) {
     };
 }
 
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    if (text.find_first_of("\"\\") == std::string_view::npos) {
+        out += text;
+        out += '"';
+        return;
+    }
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
-    return out + "\"";
+    out += '"';
 }
 
 std::string csvField(const std::string& text) {
@@ -97,6 +103,21 @@ std::string padded(std::string_view text, std::size_t width) {
 }
 
 std::string gaugeName(int p) { return shortestFloat(gauge(static_cast<float>(p))); }
+
+using WindingsFigures = std::array<float, kWirePositions>;
+
+// The wire list's figures of a design's core. They depend on its inside
+// diameter alone, so the last core's are kept: a batch or a search goes
+// through many designs on one core in a row.
+const WindingsFigures& shownWindings(const Design& design) {
+    static thread_local float lastID = -1;
+    static thread_local WindingsFigures figures{};
+    if (design.record.coreID != lastID) {
+        for (int p = 0; p < kWirePositions; ++p) figures[p] = windingsShown(design.windings[p]);
+        lastID = design.record.coreID;
+    }
+    return figures;
+}
 
 }  // namespace
 
@@ -123,7 +144,7 @@ std::string designText(const Design& design) {
     out += "maxWindings (turns in one layer; * where the turns needed fit)\n";
     for (int p = 1; p <= kWirePositions; ++p) {
         const float m = design.windings[p - 1];
-        out += "  " + padded(gaugeName(p) + " AWG", 8) + padded(shortestFloat(windingsShown(m)), 6) +
+        out += "  " + padded(gaugeName(p) + " AWG", 8) + padded(shortestFloat(shownWindings(design)[p - 1]), 6) +
                (windingsReachTurns(m, design.record.turns360) ? "*" : "") ;
         while (!out.empty() && out.back() == ' ') out.pop_back();
         out += "\n";
@@ -132,12 +153,28 @@ std::string designText(const Design& design) {
 }
 
 std::string designJson(const Design& design) {
-    std::string out = "{";
-    for (const Field& f : fieldsOf(design)) out += jsonString(f.name) + ":" + (f.isText ? jsonString(f.text) : f.text) + ",";
+    std::string out;
+    out.reserve(1024);
+    out += '{';
+    for (const Field& f : fieldsOf(design)) {
+        // The fixed names need no escapes.
+        out += '"';
+        out += f.name;
+        out += "\":";
+        if (f.isText) appendJsonString(out, f.text);
+        else out += f.text;
+        out += ',';
+    }
     out += "\"maxWindings\":{";
-    for (int p = 1; p <= kWirePositions; ++p)
-        out += (p > 1 ? "," : "") + jsonString(gaugeName(p)) + ":" + shortestFloat(windingsShown(design.windings[p - 1]));
-    return out + "}}";
+    for (int p = 1; p <= kWirePositions; ++p) {
+        if (p > 1) out += ',';
+        out += '"';
+        out += gaugeName(p);
+        out += "\":";
+        out += shortestFloat(shownWindings(design)[p - 1]);
+    }
+    out += "}}";
+    return out;
 }
 
 std::string designCsvHeader() {
@@ -151,7 +188,7 @@ std::string designCsvRow(const Design& design) {
     std::string out;
     for (const Field& f : fieldsOf(design)) out += csvField(f.text) + ",";
     for (int p = 1; p <= kWirePositions; ++p)
-        out += (p > 1 ? "," : "") + shortestFloat(windingsShown(design.windings[p - 1]));
+        out += (p > 1 ? "," : "") + shortestFloat(shownWindings(design)[p - 1]);
     return out;
 }
 

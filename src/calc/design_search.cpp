@@ -47,36 +47,34 @@ std::vector<int> catalogueMixes() {
 }
 
 std::vector<Design> findDesigns(const SearchQuery& query) {
-    struct Found {
-        float od;
-        int mixOrder;  // place in the menus' order
-        Design design;
-    };
-    std::vector<Found> found;
-    const std::vector<int> mixes = catalogueMixes();
+    // Sizes by O.D; sizes of one O.D (T130, T131, T132) form one group, in
+    // list order, so that they mingle in the order O.D, mix, gauge.
+    std::vector<std::vector<int>> groups;
     for (int size = 1; size < kCustomCorePosition; ++size) {
         const float od = kStandardCores[size - 1].od;
         if (query.maxOD && od > *query.maxOD) continue;
-        for (std::size_t order = 0; order < mixes.size(); ++order) {
-            const int mix = mixes[order];
+        auto at = std::find_if(groups.begin(), groups.end(),
+                               [&](const std::vector<int>& g) { return kStandardCores[g[0] - 1].od == od; });
+        if (at == groups.end()) groups.push_back({size});
+        else at->push_back(size);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
+        return kStandardCores[a[0] - 1].od < kStandardCores[b[0] - 1].od;
+    });
+    std::vector<Design> found;
+    found.reserve(kStandardCores.size() * kMixPositions * kWirePositions);
+    for (const std::vector<int>& group : groups)
+        for (int mix : catalogueMixes()) {
             if (query.frequency && !rangeHolds(kMixes[mix - 1].freqRange, *query.frequency)) continue;
             for (int wire = 1; wire <= kWirePositions; ++wire) {
                 if (query.wirePosition && wire != *query.wirePosition) continue;
-                Design design = computeDesign({size, mix, wire, query.inductance});
-                if (fitsOneLayer(design)) found.push_back({od, static_cast<int>(order), std::move(design)});
+                for (int size : group) {
+                    Design design = computeDesign({size, mix, wire, query.inductance});
+                    if (fitsOneLayer(design)) found.push_back(std::move(design));
+                }
             }
         }
-    }
-    // Sizes of one O.D (T130, T131, T132) mingle: the order is O.D, mix, gauge.
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.od != b.od) return a.od < b.od;
-        if (a.mixOrder != b.mixOrder) return a.mixOrder < b.mixOrder;
-        return a.design.record.wireMenuPos < b.design.record.wireMenuPos;
-    });
-    std::vector<Design> designs;
-    designs.reserve(found.size());
-    for (Found& f : found) designs.push_back(std::move(f.design));
-    return designs;
+    return found;
 }
 
 }  // namespace kestravo::calc
