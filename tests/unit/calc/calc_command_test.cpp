@@ -16,6 +16,8 @@
 #include "model/mix_catalogue.h"
 #include "model/wire_gauges.h"
 #include "platform/memory_backend.h"
+#include "graphics/drafting_drawing.h"
+#include "platform/screen.h"
 #include "print/data_report.h"
 #include "unit/calc/calc_test_run.h"
 #include "unit/pdf_reading.h"
@@ -166,7 +168,7 @@ TEST_F(CalcPdf, TheSheetAndTheDrawingAreThePagesTheDesignerPrints) {
         runCalcWith({"T50-2", "24", "1000", "--pdf", sheet.string(), "--drawing", drawing.string(), "--json"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("{\"part\":\"T50-2\""));  // the figures are written as well
-    const std::string sheetText = pdfText(sheet);
+    const std::string sheetText = pdfText(sheet), drawingText = pdfText(drawing);
     for (const char* line : {"R&K ENGINEERING SOFTWARE", "TOROID            = T50 - 2", "0.25 to 10.0 MHz",
                              "Cross sec. area   =cm    0.1207 +/-.040"})
         EXPECT_NE(sheetText.find(line), std::string::npos) << line << "\n" << sheetText;
@@ -186,10 +188,23 @@ TEST_F(CalcPdf, TheSheetAndTheDrawingAreThePagesTheDesignerPrints) {
     computeResults(d);
     setDimensionTolerance(d);
     printDataReport();
-    unsetenv("KESTRAVO_PRINTER");
     EXPECT_EQ(sheetText, pdfText(printed));
+    // Print Screen on the designer's drawing of the same design and time reads the same.
+    const fs::path screen = dir / "screen.pdf";
+    setenv("KESTRAVO_PRINTER", screen.c_str(), 1);
+    platform::MemoryBackend& drawingScreen = platform::installMemoryBackend();
+    drawingScreen.capturePrinting = false;
+    drawingScreen.now = testNow();
+    platform::setGraphicsMode(30);
+    drawingScreen.idle(1);
+    try {
+        showDraftingDrawing();
+    } catch (const platform::ProgramEnd&) {
+    }
+    EXPECT_TRUE(platform::printScreen());
+    unsetenv("KESTRAVO_PRINTER");
+    EXPECT_EQ(drawingText, pdfText(screen));
     EXPECT_NE(commandOutput("pdfinfo '" + sheet.string() + "'").find("612 x 792 pts (letter)"), std::string::npos);
-    const std::string drawingText = pdfText(drawing);
     for (const char* text : {"DATE: 12-24-2026", "TIME: 23:05:09", "T50-2", "Carbonyl E"})
         EXPECT_NE(drawingText.find(text), std::string::npos) << text << "\n" << drawingText;
     EXPECT_NE(commandOutput("pdfinfo '" + drawing.string() + "'").find("792 x 612 pts (letter)"), std::string::npos);

@@ -14,19 +14,21 @@ struct CalcOutcome {
     std::string out, err;
 };
 
+// The local time the runs' drawings are dated: 12-24-2026 23:05:09.
+inline std::tm testNow() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 24;
+    t.tm_hour = 23;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    return t;
+}
+
 inline CalcOutcome runCalcWith(const std::vector<std::string>& args, const std::string& standardInput = "") {
     StringStream out, err;
-    CalcIo io{out, err, [&](std::string&) { return std::optional<std::string>(standardInput); },
-              [] {
-                  std::tm t{};
-                  t.tm_year = 2026 - 1900;
-                  t.tm_mon = 11;
-                  t.tm_mday = 24;
-                  t.tm_hour = 23;
-                  t.tm_min = 5;
-                  t.tm_sec = 9;
-                  return t;
-              }};
+    CalcIo io{out, err, [&](std::string&) { return std::optional<std::string>(standardInput); }, testNow};
     CalcOutcome outcome;
     outcome.status = runCalc(args, io);
     outcome.out = out.text;
