@@ -23,7 +23,10 @@ constexpr const char* kProgram = "kestravo-calc";
 // Writes the designs of one run in the chosen form, and their PDF files.
 class DesignWriter {
 public:
-    DesignWriter(const Options& options, CalcIo& io, bool many) : options_(options), io_(io), many_(many) {}
+    // many: files go into directories, named after each design's number,
+    // which messages give after `numbered` ("line", "design").
+    DesignWriter(const Options& options, CalcIo& io, bool many, const char* numbered = "line")
+        : options_(options), io_(io), many_(many), numbered_(numbered) {}
 
     void begin() {
         if (options_.form == Form::Csv) io_.out.write(designCsvHeader() + "\n");
@@ -64,7 +67,9 @@ private:
         std::string failure = pdf.failure;
         if (failure.empty()) failure = many_ ? saveNewFile(path, pdf.bytes) : saveFileWhole(path, pdf.bytes);
         if (failure.empty()) return true;
-        const std::string where = many_ && number > 0 ? "line " + std::to_string(number) + ": " : "";
+        // A failure that names the path already is told once with it.
+        if (failure.starts_with(path + ": ")) failure.erase(0, path.size() + 2);
+        const std::string where = many_ ? std::string(numbered_) + " " + std::to_string(number) + ": " : "";
         io_.err.write(std::string(kProgram) + ": " + where + what + ": " + path + ": " + failure + "\n");
         return false;
     }
@@ -72,6 +77,7 @@ private:
     const Options& options_;
     CalcIo& io_;
     bool many_;
+    const char* numbered_;
     int written_ = 0;
 };
 
@@ -173,7 +179,7 @@ int runFind(const Options& options, CalcIo& io) {
     const auto maxOD = optionValue(io, "max-od", options.maxOD, parsePositive, ok);
     if (!ok || !directoriesThere(options, io)) return kNotAllDone;
     int status = kDone, number = 0;
-    DesignWriter writer(options, io, true);
+    DesignWriter writer(options, io, true, "design");
     writer.begin();
     const SearchQuery query{*inductance, frequency, wire, maxOD};
     for (const Design& design : findDesigns(query)) {

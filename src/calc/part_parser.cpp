@@ -103,8 +103,8 @@ bool isDecimalNumber(std::string_view text) {
 Result<float> positiveNumber(std::string_view text, double factor, std::string_view shown) {
     const std::string_view number = trimmed(text);
     if (number.empty()) return Result<float>::refused("empty, a number is needed");
-    const std::string lower = upperCase(number);
-    if (lower.find("NAN") != std::string::npos || lower.find("INF") != std::string::npos)
+    const std::string upper = upperCase(number);
+    if (upper.find("NAN") != std::string::npos || upper.find("INF") != std::string::npos)
         return Result<float>::refused("'" + std::string(shown) + "' is not a finite number");
     if (!isDecimalNumber(number)) return Result<float>::refused("'" + std::string(shown) + "' is not a number");
     double value = 0;
