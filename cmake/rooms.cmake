@@ -96,3 +96,10 @@ kestravo_room(kestravo_designer ui
   LINKS kestravo_graphics kestravo_info kestravo_print)
 kestravo_room(kestravo_splash_lib splash
   LINKS kestravo_shared)
+
+# The command-line designer runs the designer's own sheet and drawing code
+# on the in-memory back end; the desktop has it only.
+if(NOT EMSCRIPTEN)
+  kestravo_room(kestravo_calc_lib calc
+    LINKS kestravo_designer)
+endif()

@@ -127,6 +127,10 @@ void showDimensionFigures() {
     }
 }
 
+std::string windingsFigure(float windings) { return underTemplate("####", {windings}); }
+
+bool windingsReachTurns(float windings, float turns360) { return !(windings < turns360); }
+
 void drawWireList() {
     const auto& d = design();
     for (int p = 1; p <= kWirePositions; ++p) {
@@ -136,8 +140,8 @@ void drawWireList() {
         pf::setTextColour(8);
         pf::placeCursor(row, 66);
         printUnderTemplate("## AWG  ####", {awg, windings});
-        pf::setTextColour(windings < d.turns360 ? 8 : kMarkerColour);
-        printUnderTemplateAt(row, 74, "####", windings);
+        pf::setTextColour(windingsReachTurns(windings, d.turns360) ? kMarkerColour : 8);
+        printAt(row, 74, windingsFigure(windings));
         pf::setTextColour(kPanelColour);
         if (d.wireCursor == static_cast<float>(p)) {
             pf::setTextColour(kValueColour);

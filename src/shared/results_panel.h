@@ -6,6 +6,8 @@
 // values left from before.
 #pragma once
 
+#include <string>
+
 namespace kestravo {
 
 void showResults();
@@ -16,5 +18,9 @@ void showDimensionFigures();
 // The sixteen gauges with their windings for the core's inside diameter,
 // light red where they reach the turns needed, the selected gauge in white.
 void drawWireList();
+// The wire list's own rule and figure: a gauge's maximum windings shown
+// rounded ("  40"), and whether they reach the turns needed (light red).
+std::string windingsFigure(float windings);
+bool windingsReachTurns(float windings, float turns360);
 
 }  // namespace kestravo

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh temporary prefix and checks what a desktop
-# needs is there: both programs, a valid desktop entry, the icons, the
+# needs is there: the three programs, a valid desktop entry, the icons, the
 # manual pages with the project's version, and the package's documents.
 #   check_install.sh BUILD_DIR VERSION
 set -u
@@ -12,6 +12,8 @@ failed=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=1; fi; }
 check "bin/kestravo runs as a program" "[ -x '$prefix/bin/kestravo' ]"
 check "bin/kestravo-splash runs as a program" "[ -x '$prefix/bin/kestravo-splash' ]"
+check "bin/kestravo-calc runs as a program" "[ -x '$prefix/bin/kestravo-calc' ]"
+check "bin/kestravo-calc computes a design" "'$prefix/bin/kestravo-calc' --csv T50-2 24 1000 | grep -q '^T50-2,24,1000,'"
 check "desktop entry is valid" "desktop-file-validate '$prefix/share/applications/kestravo.desktop'"
 check "desktop entry starts kestravo-splash" "grep -qx 'Exec=kestravo-splash' '$prefix/share/applications/kestravo.desktop'"
 for size in 64 256; do
@@ -22,11 +24,13 @@ check "manual page kestravo(1)" "[ -s '$prefix/share/man/man1/kestravo.1' ] && g
 check "manual page lists the printer setting" "grep -q KESTRAVO_PRINTER '$prefix/share/man/man1/kestravo.1'"
 check "manual page kestravo-splash(1)" "grep -q '^.TH KESTRAVO.-SPLASH 1' '$prefix/share/man/man1/kestravo-splash.1'"
 check "kestravo-splash(1) lists its exit statuses" "grep -q '^.SH EXIT STATUS' '$prefix/share/man/man1/kestravo-splash.1'"
-for page in kestravo kestravo-splash; do
+for page in kestravo kestravo-splash kestravo-calc; do
   check "$page(1)'s header names version $version" "head -1 '$prefix/share/man/man1/$page.1' | grep -qF '\"Kestravo $version\"'"
 done
 check "doc/kestravo holds the copyright" "[ -s '$prefix/share/doc/kestravo/copyright' ]"
 check "doc/kestravo holds the Debian changelog of version $version" \
   "zcat '$prefix/share/doc/kestravo/changelog.Debian.gz' | head -1 | grep -qxF 'kestravo ($version) unstable; urgency=medium'"
+check "kestravo-calc --version states version $version" "'$prefix/bin/kestravo-calc' --version | grep -qxF 'kestravo-calc $version'"
+check "manual page kestravo-calc(1) names the paper setting" "grep -q KESTRAVO_PAPER '$prefix/share/man/man1/kestravo-calc.1'"
 [ $failed = 0 ] && echo "install: all present"
 exit $failed

@@ -1,0 +1,263 @@
+#include "calc/calc_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calc/batch.h"
+#include "calc/calc_design.h"
+#include "calc/command_line.h"
+#include "calc/design_output.h"
+#include "calc/design_search.h"
+#include "calc/part_parser.h"
+#include "calc/pdf_files.h"
+#include "calc/printed_sheet.h"
+
+namespace kestravo::calc {
+
+namespace {
+
+constexpr int kDone = 0, kNotAllDone = 1, kUsageError = 2;
+constexpr const char* kProgram = "kestravo-calc";
+
+// Writes the designs of one run in the chosen form, and their PDF files.
+class DesignWriter {
+public:
+    // many: files go into directories, named after each design's number,
+    // which messages give after `numbered` ("line", "design").
+    DesignWriter(const Options& options, CalcIo& io, bool many, const char* numbered = "line")
+        : options_(options), io_(io), many_(many), numbered_(numbered) {}
+
+    void begin() {
+        if (options_.form == Form::Csv) io_.out.write(designCsvHeader() + "\n");
+    }
+
+    // number: the batch line or the search result's place; 0 for one design.
+    bool write(const Design& design, int number) {
+        writeRecord(design);
+        bool whole = true;
+        if (options_.pdf) whole &= savePdf("pdf", *options_.pdf, dataSheetPdf(design.record), design, number);
+        if (options_.drawing)
+            whole &= savePdf("drawing", *options_.drawing, drawingPdf(design.record, io_.now()), design, number);
+        ++written_;
+        return whole;
+    }
+
+private:
+    void writeRecord(const Design& design) {
+        switch (options_.form) {
+            case Form::Text: io_.out.write((written_ ? "\n" : "") + designText(design)); break;
+            case Form::Json:
+                io_.out.write(designJson(design));
+                io_.out.write("\n");
+                break;
+            case Form::Csv:
+                io_.out.write(designCsvRow(design));
+                io_.out.write("\n");
+                break;
+            case Form::Sheet:
+                io_.out.write((written_ ? "\f" : "") + printedText(dataSheetJob(design.record)));
+                break;
+        }
+    }
+
+    bool savePdf(const char* what, const std::string& target, const PdfFile& pdf, const Design& design, int number) {
+        const std::string path =
+            many_ ? (std::filesystem::path(target) / batchFileName(number, partName(design.record))).string() : target;
+        std::string failure = pdf.failure;
+        if (failure.empty()) failure = many_ ? saveNewFile(path, pdf.bytes) : saveFileWhole(path, pdf.bytes);
+        if (failure.empty()) return true;
+        // A failure that names the path already is told once with it.
+        if (failure.starts_with(path + ": ")) failure.erase(0, path.size() + 2);
+        const std::string where = many_ ? std::string(numbered_) + " " + std::to_string(number) + ": " : "";
+        io_.err.write(std::string(kProgram) + ": " + where + what + ": " + path + ": " + failure + "\n");
+        return false;
+    }
+
+    const Options& options_;
+    CalcIo& io_;
+    bool many_;
+    const char* numbered_;
+    int written_ = 0;
+};
+
+void tell(CalcIo& io, const std::string& message) { io.err.write(std::string(kProgram) + ": " + message + "\n"); }
+
+// The many-designs modes write into directories that must be there.
+bool directoriesThere(const Options& options, CalcIo& io) {
+    for (const auto* target : {&options.pdf, &options.drawing}) {
+        if (!*target || std::filesystem::is_directory(**target)) continue;
+        tell(io, (target == &options.pdf ? "pdf: " : "drawing: ") + **target + " is not a directory");
+        return false;
+    }
+    return true;
+}
+
+int runSingle(const Options& options, CalcIo& io) {
+    const DesignFields fields{options.arguments[0],      options.arguments[1],
+                              options.arguments[2],      options.od.value_or(""),
+                              options.id.value_or(""),   options.height.value_or(""),
+                              options.mu.value_or(""),   options.power};
+    // An option given empty is refused as empty, not taken as absent.
+    for (const auto& [given, name] : {std::pair{&options.od, "od"}, std::pair{&options.id, "id"},
+                                      std::pair{&options.height, "height"}, std::pair{&options.mu, "mu"}})
+        if (*given && (*given)->empty()) {
+            tell(io, std::string(name) + ": empty, a number is needed");
+            return kNotAllDone;
+        }
+    const auto request = requestFrom(fields);
+    if (!request) {
+        tell(io, request.refusal);
+        return kNotAllDone;
+    }
+    DesignWriter writer(options, io, false);
+    writer.begin();
+    return writer.write(computeDesign(*request), 0) ? kDone : kNotAllDone;
+}
+
+std::optional<std::string> batchInput(const Options& options, CalcIo& io) {
+    std::string failure;
+    if (options.batchFile == "-") {
+        auto text = io.readStandardInput(failure);
+        if (!text) tell(io, "standard input: " + failure);
+        return text;
+    }
+    std::ifstream file(options.batchFile, std::ios::binary);
+    std::ostringstream text;
+    if (file) text << file.rdbuf();
+    if (!file || file.bad()) {
+        tell(io, options.batchFile + ": cannot be read");
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+int runBatch(const Options& options, CalcIo& io) {
+    if (!directoriesThere(options, io)) return kNotAllDone;
+    const auto input = batchInput(options, io);
+    if (!input) return kNotAllDone;
+    const Batch batch = readBatch(*input);
+    if (!batch.headerRefusal.empty()) {
+        tell(io, "line 1: " + batch.headerRefusal);
+        return kNotAllDone;
+    }
+    int status = kDone;
+    DesignWriter writer(options, io, true);
+    writer.begin();
+    for (const BatchLine& line : batch.lines) {
+        if (io.out.stopped()) break;
+        if (!line.refusal.empty()) {
+            tell(io, "line " + std::to_string(line.number) + ": " + line.refusal);
+            status = kNotAllDone;
+            continue;
+        }
+        if (!writer.write(computeDesign(line.request), line.number)) status = kNotAllDone;
+    }
+    return status;
+}
+
+// A value of an option, read by its reader, or the refusal told.
+template <typename Reader>
+auto optionValue(CalcIo& io, const char* name, const std::optional<std::string>& text, Reader reader, bool& ok) {
+    using T = typename decltype(reader(std::string_view{}))::value_type;
+    std::optional<T> value;
+    if (!text || !ok) return value;
+    const auto read = reader(*text);
+    if (read) value = *read;
+    else {
+        tell(io, std::string(name) + ": " + read.refusal);
+        ok = false;
+    }
+    return value;
+}
+
+int runFind(const Options& options, CalcIo& io) {
+    bool ok = true;
+    const auto inductance = optionValue(io, "inductance", std::optional(options.findInductance), parseInductance, ok);
+    const auto frequency = optionValue(io, "freq", options.freq, parsePositive, ok);
+    const auto wire = optionValue(io, "wire", options.wire, parseWire, ok);
+    const auto maxOD = optionValue(io, "max-od", options.maxOD, parsePositive, ok);
+    if (!ok || !directoriesThere(options, io)) return kNotAllDone;
+    int status = kDone, number = 0;
+    DesignWriter writer(options, io, true, "design");
+    writer.begin();
+    const SearchQuery query{*inductance, frequency, wire, maxOD};
+    for (const Design& design : findDesigns(query)) {
+        if (io.out.stopped()) break;
+        if (!writer.write(design, ++number)) status = kNotAllDone;
+    }
+    return status;
+}
+
+int runList(const Options& options, CalcIo& io) {
+    const auto listing = catalogueListing(options.listWhat, options.form);
+    if (!listing) {
+        tell(io, "no catalogue " + options.listWhat + "; catalogues: sizes, mixes, wires");
+        return kNotAllDone;
+    }
+    io.out.write(*listing);
+    return kDone;
+}
+
+int runMode(const Options& options, CalcIo& io) {
+    switch (options.mode) {
+        case Mode::Help: io.out.write(usageText()); return kDone;
+        case Mode::Version: io.out.write(versionText()); return kDone;
+        case Mode::Batch: return runBatch(options, io);
+        case Mode::Find: return runFind(options, io);
+        case Mode::List: return runList(options, io);
+        case Mode::Single: break;
+    }
+    return runSingle(options, io);
+}
+
+}  // namespace
+
+std::string versionText() { return std::string(kProgram) + " " + KESTRAVO_VERSION + "\n"; }
+
+std::string usageText() {
+    return "Usage: kestravo-calc [FORM] [FILES] PART WIRE INDUCTANCE\n"
+           "       kestravo-calc [FORM] [FILES] --batch FILE\n"
+           "       kestravo-calc [FORM] [FILES] --find INDUCTANCE [--freq MHZ] [--wire G] [--max-od IN]\n"
+           "       kestravo-calc [FORM] --list sizes|mixes|wires\n"
+           "Computes iron-powder toroid inductors with the designer's own model.\n"
+           "\n"
+           "  PART         size and mix as on the core's label: T50-2, T106-26, T5-0;\n"
+           "               CUST-MIX with --od, --id, --height; SIZE-CUST with --mu\n"
+           "  WIRE         an even gauge 10 to 40: 24 or 24AWG\n"
+           "  INDUCTANCE   nH, or with a unit: 1000, 1uH, 4.7µH, 2mH\n"
+           "  --power      mixes 2 and 8 from the power list (else the RF list)\n"
+           "  --od IN --id IN --height IN   the custom core's dimensions, inches\n"
+           "  --mu N       the custom mix's permeability\n"
+           "FORM (default: aligned name, value and unit lines):\n"
+           "  --json       one JSON object per design (JSON Lines)\n"
+           "  --csv        a header line and one row per design\n"
+           "  --sheet      the data sheet's text as it prints\n"
+           "FILES:\n"
+           "  --pdf FILE      also the data sheet as PDF (a directory for --batch, --find)\n"
+           "  --drawing FILE  also the drafting drawing as PDF (the same)\n"
+           "  --batch FILE    CSV (- for standard input): part,wire,inductance[,od,id,height,mu,power]\n"
+           "  --find L        every catalogue design for L wound in one layer\n"
+           "  --help, --version\n"
+           "Exit status: 0 done, 1 a design, line or file could not be done, 2 usage error.\n"
+           "Paper: KESTRAVO_PAPER=a4|letter, else the system's (libpaper).\n";
+}
+
+int runCalc(const std::vector<std::string>& args, CalcIo& io) {
+    const auto options = parseCommandLine(args);
+    if (!options) {
+        tell(io, options.refusal + "; see " + kProgram + " --help");
+        io.err.flush();
+        return kUsageError;
+    }
+    int status = runMode(*options, io);
+    io.out.flush();
+    if (!io.out.failure().empty()) {
+        tell(io, "standard output: " + io.out.failure());
+        status = kNotAllDone;
+    }
+    io.err.flush();
+    return status;
+}
+
+}  // namespace kestravo::calc

@@ -1,0 +1,134 @@
+#include "calc/catalogue_listing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "calc/shortest_float.h"
+#include "model/calculations.h"
+#include "model/core_catalogue.h"
+#include "model/mix_catalogue.h"
+#include "model/wire_gauges.h"
+
+namespace kestravo::calc {
+
+namespace {
+
+struct Cell {
+    std::string text;
+    bool isText = false;
+};
+
+struct Table {
+    std::vector<std::string> names;
+    std::vector<std::string> units;  // shown in the text form's header
+    std::vector<std::vector<Cell>> rows;
+};
+
+std::string trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
+Cell number(float value) { return {shortestFloat(value), false}; }
+Cell text(std::string_view value) { return {trimmed(value), true}; }
+
+Table sizes() {
+    Table t{{"size", "coreOD", "coreID", "coreHeight"}, {"", "in", "in", "in"}, {}};
+    for (const CoreRow& row : kStandardCores)
+        t.rows.push_back({text(row.designation), number(row.od), number(row.id), number(row.height)});
+    return t;
+}
+
+std::string colourCode(const MixRow& row) {
+    return trimmed(colourName(namingColour1(row.colour1))) + "/" + trimmed(colourName(namingColour2(row.colour2)));
+}
+
+Table mixes() {
+    Table t{{"mix", "list", "permeability", "freqRange", "ironCompound", "colourCode", "density"},
+            {"", "", "", "MHz", "", "", "g/cm³"},
+            {}};
+    for (int p = 1; p <= kMixPositions; ++p) {
+        if (p == kCustomMixPosition) continue;
+        const MixRow& row = kMixes[p - 1];
+        t.rows.push_back({text(row.name), text(isPowerList(static_cast<float>(p)) ? "power" : "rf"),
+                          number(row.permeability), text(row.freqRange), text(row.ironCompound), text(colourCode(row)),
+                          number(row.density)});
+    }
+    return t;
+}
+
+Table wires() {
+    Table t{{"awg", "wireDiameter", "ohmsPerKft"}, {"", "in", "Ω/1000 ft"}, {}};
+    for (int p = 1; p <= kWirePositions; ++p) {
+        const WireRow& row = kWireGauges[p - 1];
+        t.rows.push_back({number(gauge(static_cast<float>(p))), number(row.diameter), number(row.ohmsPerKft)});
+    }
+    return t;
+}
+
+std::size_t characters(std::string_view s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string textForm(const Table& t) {
+    std::vector<std::size_t> widths(t.names.size());
+    std::vector<std::string> heads(t.names.size());
+    for (std::size_t c = 0; c < t.names.size(); ++c) {
+        heads[c] = t.names[c] + (t.units[c].empty() ? "" : " (" + t.units[c] + ")");
+        widths[c] = characters(heads[c]);
+        for (const auto& row : t.rows) widths[c] = std::max(widths[c], characters(row[c].text));
+    }
+    auto line = [&](auto cellText) {
+        std::string out;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const std::string s = cellText(c);
+            out += s + (c + 1 < widths.size() ? std::string(widths[c] + 2 - characters(s), ' ') : "");
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out + "\n";
+    };
+    std::string out = line([&](std::size_t c) { return heads[c]; });
+    for (const auto& row : t.rows) out += line([&](std::size_t c) { return row[c].text; });
+    return out;
+}
+
+std::string jsonForm(const Table& t) {
+    std::string out;
+    for (const auto& row : t.rows) {
+        out += "{";
+        for (std::size_t c = 0; c < t.names.size(); ++c)
+            out += (c ? ",\"" : "\"") + t.names[c] + "\":" + (row[c].isText ? "\"" + row[c].text + "\"" : row[c].text);
+        out += "}\n";
+    }
+    return out;
+}
+
+std::string csvForm(const Table& t) {
+    std::string out;
+    for (std::size_t c = 0; c < t.names.size(); ++c) out += (c ? "," : "") + t.names[c];
+    out += "\n";
+    for (const auto& row : t.rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) out += (c ? "," : "") + row[c].text;
+        out += "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> catalogueListing(std::string_view which, Form form) {
+    Table table;
+    if (which == "sizes") table = sizes();
+    else if (which == "mixes") table = mixes();
+    else if (which == "wires") table = wires();
+    else return std::nullopt;
+    switch (form) {
+        case Form::Json: return jsonForm(table);
+        case Form::Csv: return csvForm(table);
+        default: return textForm(table);
+    }
+}
+
+}  // namespace kestravo::calc

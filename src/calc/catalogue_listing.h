@@ -1,0 +1,18 @@
+// The catalogues as the screens hold them, for --list: core sizes with
+// O.D, I.D and height; mixes with their list, µ, frequency range, compound,
+// colour code and density; wire gauges with diameter and ohms per 1000 ft.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestravo::calc {
+
+enum class Form { Text, Json, Csv, Sheet };
+
+// The listing of "sizes", "mixes" or "wires" in a form (not Sheet);
+// nothing for another name.
+std::optional<std::string> catalogueListing(std::string_view which, Form form);
+
+}  // namespace kestravo::calc

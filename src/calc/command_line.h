@@ -1,0 +1,34 @@
+// The command line of kestravo-calc: options may stand before or after the
+// arguments, with their value as the next argument or after "=" (--od=0.5);
+// "--" ends the options. Only the shape is checked here (which options,
+// how many arguments); the values are read by the modes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/catalogue_listing.h"
+#include "calc/result.h"
+
+namespace kestravo::calc {
+
+enum class Mode { Single, Batch, Find, List, Help, Version };
+
+struct Options {
+    Mode mode = Mode::Single;
+    Form form = Form::Text;
+    std::vector<std::string> arguments;  // PART WIRE INDUCTANCE
+    std::string batchFile;               // "-" for standard input
+    std::string findInductance;
+    std::string listWhat;
+    std::optional<std::string> pdf, drawing;  // a file, or a directory for many designs
+    std::optional<std::string> od, id, height, mu;
+    bool power = false;
+    std::optional<std::string> freq, wire, maxOD;
+};
+
+// A refusal is the one line that names the fault.
+Result<Options> parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace kestravo::calc

@@ -1,0 +1,80 @@
+#include "calc/design_search.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "model/core_catalogue.h"
+#include "model/mix_catalogue.h"
+#include "shared/results_panel.h"
+
+namespace kestravo::calc {
+
+namespace {
+
+// A number at the start of text, after blanks; moves text past it.
+std::optional<float> leadingNumber(std::string_view& text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{}) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+bool fitsOneLayer(const Design& design) {
+    const int p = static_cast<int>(design.record.wireMenuPos);
+    return windingsReachTurns(design.windings[p - 1], design.record.turns360);
+}
+
+}  // namespace
+
+bool rangeHolds(std::string_view freqRange, float megahertz) {
+    std::string_view text = freqRange;
+    const auto low = leadingNumber(text);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!low || !text.starts_with("to")) return false;
+    text.remove_prefix(2);
+    const auto high = leadingNumber(text);
+    return high && *low <= megahertz && megahertz <= *high;
+}
+
+std::vector<int> catalogueMixes() {
+    std::vector<int> mixes;
+    for (int p = 1; p <= kMixPositions; ++p)
+        if (p != kCustomMixPosition) mixes.push_back(p);
+    return mixes;
+}
+
+std::vector<Design> findDesigns(const SearchQuery& query) {
+    // Sizes by O.D; sizes of one O.D (T130, T131, T132) form one group, in
+    // list order, so that they mingle in the order O.D, mix, gauge.
+    std::vector<std::vector<int>> groups;
+    for (int size = 1; size < kCustomCorePosition; ++size) {
+        const float od = kStandardCores[size - 1].od;
+        if (query.maxOD && od > *query.maxOD) continue;
+        auto at = std::find_if(groups.begin(), groups.end(),
+                               [&](const std::vector<int>& g) { return kStandardCores[g[0] - 1].od == od; });
+        if (at == groups.end()) groups.push_back({size});
+        else at->push_back(size);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
+        return kStandardCores[a[0] - 1].od < kStandardCores[b[0] - 1].od;
+    });
+    std::vector<Design> found;
+    found.reserve(kStandardCores.size() * kMixPositions * kWirePositions);
+    for (const std::vector<int>& group : groups)
+        for (int mix : catalogueMixes()) {
+            if (query.frequency && !rangeHolds(kMixes[mix - 1].freqRange, *query.frequency)) continue;
+            for (int wire = 1; wire <= kWirePositions; ++wire) {
+                if (query.wirePosition && wire != *query.wirePosition) continue;
+                for (int size : group) {
+                    Design design = computeDesign({size, mix, wire, query.inductance});
+                    if (fitsOneLayer(design)) found.push_back(std::move(design));
+                }
+            }
+        }
+    return found;
+}
+
+}  // namespace kestravo::calc

@@ -1,0 +1,174 @@
+#include "calc/part_parser.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/core_catalogue.h"
+#include "model/mix_catalogue.h"
+#include "model/wire_gauges.h"
+
+namespace kestravo::calc {
+
+namespace {
+
+constexpr std::string_view kCustom = "CUST";
+
+std::string upperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The positions of the mixes as the menus list them, custom mix aside.
+constexpr bool isCatalogueMix(int p) { return p != kCustomMixPosition; }
+
+std::string sizeChoices() {
+    std::string out;
+    for (const CoreRow& row : kStandardCores) out += std::string(trimmed(row.designation)) + ", ";
+    return out + std::string(kCustom);
+}
+
+std::string mixChoices(bool powerOnly) {
+    std::string out;
+    for (int p = powerOnly ? kLastRfPosition + 1 : 1; p <= kMixPositions; ++p) {
+        if (!isCatalogueMix(p)) continue;
+        const std::string name(trimmed(kMixes[p - 1].name));
+        // -2 and -8 are offered once, though both lists hold them.
+        if ((", " + out + ",").find(", " + name + ",") != std::string::npos) continue;
+        out += (out.empty() ? "" : ", ") + name;
+    }
+    return powerOnly ? out : out + ", " + std::string(kCustom);
+}
+
+std::string wireChoices() { return "gauges: 10, 12, 14, … 40 AWG (even)"; }
+
+Result<int> sizePosition(const std::string& size) {
+    if (size == kCustom) return accepted(kCustomCorePosition);
+    for (std::size_t i = 0; i < kStandardCores.size(); ++i)
+        if (trimmed(kStandardCores[i].designation) == size) return accepted(static_cast<int>(i) + 1);
+    return Result<int>::refused("no core size " + size + "; sizes: " + sizeChoices());
+}
+
+Result<int> mixPosition(const std::string& mix, bool powerList) {
+    if (mix == kCustom) {
+        if (powerList) return Result<int>::refused("the custom mix is not in the power list");
+        return accepted(kCustomMixPosition);
+    }
+    int rf = 0, power = 0;
+    for (int p = 1; p <= kMixPositions; ++p) {
+        if (!isCatalogueMix(p) || trimmed(kMixes[p - 1].name) != mix) continue;
+        int& found = isRfList(static_cast<float>(p)) ? rf : power;
+        if (found == 0) found = p;
+    }
+    if (rf == 0 && power == 0) return Result<int>::refused("no mix " + mix + "; mixes: " + mixChoices(false));
+    if (powerList) {
+        if (power == 0)
+            return Result<int>::refused("mix " + mix + " is not in the power list; power mixes: " + mixChoices(true));
+        return accepted(power);
+    }
+    return accepted(rf != 0 ? rf : power);
+}
+
+// Optional sign, digits with an optional point, optional exponent: the
+// only forms taken, so "inf", "nan" and hexadecimal are refused.
+bool isDecimalNumber(std::string_view text) {
+    std::size_t i = 0, digits = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++digits;
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+// The number scaled by factor, as a positive single-precision value.
+// text is the number alone; shown, what was typed, for the messages.
+Result<float> positiveNumber(std::string_view text, double factor, std::string_view shown) {
+    const std::string_view number = trimmed(text);
+    if (number.empty()) return Result<float>::refused("empty, a number is needed");
+    const std::string upper = upperCase(number);
+    if (upper.find("NAN") != std::string::npos || upper.find("INF") != std::string::npos)
+        return Result<float>::refused("'" + std::string(shown) + "' is not a finite number");
+    if (!isDecimalNumber(number)) return Result<float>::refused("'" + std::string(shown) + "' is not a number");
+    double value = 0;
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    std::from_chars(first, number.data() + number.size(), value);
+    value *= factor;
+    if (!(value > 0)) return Result<float>::refused("'" + std::string(shown) + "' must be above 0");
+    const auto single = static_cast<float>(value);
+    if (!std::isfinite(value) || !std::isfinite(single))
+        return Result<float>::refused("'" + std::string(shown) + "' is too large for single precision");
+    if (single == 0) return Result<float>::refused("'" + std::string(shown) + "' is too small for single precision");
+    return accepted(single);
+}
+
+struct InductanceUnit {
+    std::string_view suffix;  // as typed, upper case
+    double nanohenries;
+};
+
+constexpr std::array<InductanceUnit, 5> kInductanceUnits = {{
+    {"NH", 1}, {"UH", 1e3}, {"µH", 1e3}, {"μH", 1e3}, {"MH", 1e6},
+}};
+
+}  // namespace
+
+Result<PartChoice> parsePart(std::string_view text, bool powerList) {
+    const std::string part = upperCase(trimmed(text));
+    const std::size_t dash = part.find('-');
+    if (part.empty() || dash == std::string::npos || dash == 0 || dash + 1 == part.size())
+        return Result<PartChoice>::refused("'" + std::string(text) + "' is not a part: write SIZE-MIX, as T50-2, " +
+                                           "T106-26, CUST-2 or T50-CUST");
+    const auto size = sizePosition(part.substr(0, dash));
+    if (!size) return Result<PartChoice>::refused(size.refusal);
+    const auto mix = mixPosition(part.substr(dash + 1), powerList);
+    if (!mix) return Result<PartChoice>::refused(mix.refusal);
+    return accepted(PartChoice{*size, *mix});
+}
+
+Result<int> parseWire(std::string_view text) {
+    std::string wire = upperCase(trimmed(text));
+    if (wire.size() > 3 && wire.ends_with("AWG")) wire = std::string(trimmed(wire.substr(0, wire.size() - 3)));
+    int awg = 0;
+    const auto [end, error] = std::from_chars(wire.data(), wire.data() + wire.size(), awg);
+    if (wire.empty() || error != std::errc{} || end != wire.data() + wire.size())
+        return Result<int>::refused("'" + std::string(text) + "' is not a wire gauge; " + wireChoices());
+    for (int p = 1; p <= kWirePositions; ++p)
+        if (gauge(static_cast<float>(p)) == static_cast<float>(awg)) return accepted(p);
+    return Result<int>::refused("no wire gauge " + wire + "; " + wireChoices());
+}
+
+Result<float> parseInductance(std::string_view text) {
+    std::string_view number = trimmed(text);
+    double factor = 1;
+    const std::string upper = upperCase(number);
+    for (const InductanceUnit& unit : kInductanceUnits) {
+        if (upper.size() > unit.suffix.size() && upper.ends_with(unit.suffix)) {
+            number.remove_suffix(unit.suffix.size());
+            factor = unit.nanohenries;
+            break;
+        }
+    }
+    return positiveNumber(number, factor, trimmed(text));
+}
+
+Result<float> parsePositive(std::string_view text) { return positiveNumber(text, 1, trimmed(text)); }
+
+}  // namespace kestravo::calc

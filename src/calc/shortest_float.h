@@ -1,0 +1,12 @@
+// Single-precision numbers as the shortest decimal text that reads back as
+// the very same single-precision number ("12.593317", "4.7e-09", "1e+20"),
+// for the figures scripts read; a valid JSON and CSV number.
+#pragma once
+
+#include <string>
+
+namespace kestravo::calc {
+
+std::string shortestFloat(float value);
+
+}  // namespace kestravo::calc

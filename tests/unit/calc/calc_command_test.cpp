@@ -1,0 +1,249 @@
+// kestravo-calc's command line: usage errors, help and version, options on
+// either side of the arguments, the catalogue listings, and the PDF files
+// of the data sheet and the drawing read back with pdftotext.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/design_output.h"
+#include "model/calculations.h"
+#include "model/core_catalogue.h"
+#include "model/design_record.h"
+#include "model/mix_catalogue.h"
+#include "model/wire_gauges.h"
+#include "platform/runtime/memory_runtime.h"
+#include "graphics/drafting_drawing.h"
+#include "platform/runtime/screen.h"
+#include "print/data_report.h"
+#include "unit/calc/calc_test_run.h"
+#include "unit/pdf_reading.h"
+#include "unit/test_files.h"
+
+namespace kestravo::calc::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using kestravo::testing::commandOutput;
+
+TEST(CalcCommand, AUsageErrorNamesTheFaultInOneLineAndPointsToHelp) {
+    for (const auto& [args, fault] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{}, "missing argument PART"},
+             {{"T50-2"}, "missing argument WIRE"},
+             {{"T50-2", "24"}, "missing argument INDUCTANCE"},
+             {{"T50-2", "24", "1000", "9"}, "extra argument 9"},
+             {{"--frobnicate", "T50-2", "24", "1000"}, "unknown option --frobnicate"},
+             {{"-x"}, "unknown option -x"},
+             {{"T50-2", "24", "1000", "--pdf"}, "option --pdf needs a value"},
+             {{"--json=yes", "T50-2", "24", "1000"}, "option --json takes no value"},
+             {{"--json", "--sheet", "T50-2", "24", "1000"},
+              "--sheet cannot be combined with another of --json, --csv, --sheet"},
+             {{"--batch", "-", "--find", "1uH"}, "--find cannot be combined with another of --batch, --find, --list"},
+             {{"--batch", "-", "T50-2"}, "extra argument T50-2"},
+             {{"--find", "1uH", "--od", "1"}, "--od, --id, --height, --mu or --power is taken with PART WIRE "
+                                              "INDUCTANCE only"},
+             {{"T50-2", "24", "1000", "--freq", "7"}, "--freq, --wire or --max-od is taken with --find only"},
+             {{"--list", "sizes", "--sheet"}, "--sheet is taken for designs only"},
+             {{"--list", "sizes", "--pdf", "x.pdf"}, "--pdf or --drawing is taken for designs only"},
+         }) {
+        const CalcOutcome run = runCalcWith(args);
+        EXPECT_EQ(run.status, 2) << fault;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "kestravo-calc: " + fault + "; see kestravo-calc --help\n");
+    }
+}
+
+TEST(CalcCommand, HelpAndVersionGoToStandardOutput) {
+    const CalcOutcome help = runCalcWith({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: kestravo-calc ")) << help.out;
+    for (const char* option : {"--json", "--csv", "--sheet", "--pdf", "--drawing", "--batch", "--find", "--freq",
+                               "--wire", "--max-od", "--list", "--power", "--od", "--id", "--height", "--mu"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const CalcOutcome version = runCalcWith({"T50-2", "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("kestravo-calc ") + KESTRAVO_VERSION + "\n");
+    EXPECT_EQ(help.err + version.err, "");
+}
+
+TEST(CalcCommand, OptionsMayStandBeforeOrAfterTheArguments) {
+    const std::string expected = runCalcWith({"--json", "--power", "T50-8", "22", "4.7uH"}).out;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"T50-8", "22", "4.7uH", "--json", "--power"},
+             {"T50-8", "--power", "22", "--json", "4.7uH"},
+             {"--json", "T50-8", "22", "4700", "--power"},
+         }) {
+        const CalcOutcome run = runCalcWith(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, expected);
+    }
+    EXPECT_NE(expected.find("\"colourCode\":\"Yellow/Red\""), std::string::npos) << expected;  // the power -8
+    // "--" ends the options; a negative number is an argument, refused as a value.
+    EXPECT_EQ(runCalcWith({"--", "T50-2", "24", "-5"}).err, "kestravo-calc: inductance: '-5' must be above 0\n");
+    EXPECT_EQ(runCalcWith({"T50-2", "24", "-5"}).status, 1);
+}
+
+TEST(CalcCommand, OneDesignInEachForm) {
+    const CalcOutcome text = runCalcWith({"T50-2", "24", "1000"});
+    EXPECT_EQ(text.status, 0);
+    const std::vector<std::string> lines = linesOf(text.out);
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "part          T50-2");
+    EXPECT_EQ(lines[1], "awg           24            AWG");
+    EXPECT_EQ(lines[2], "inductance    1000          nH");
+    EXPECT_NE(text.out.find("\ncoreAlValue   4.735"), std::string::npos) << text.out;  // 4.73 nH as catalogues give
+    EXPECT_NE(text.out.find("\n  16 AWG  12\n  18 AWG  17    *\n"), std::string::npos) << text.out;
+
+    const CalcOutcome csv = runCalcWith({"--csv", "T50-2", "24", "1000"});
+    const std::vector<std::string> rows = linesOf(csv.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], designCsvHeader());
+    EXPECT_EQ(rows[0],
+              "part,awg,inductance,turns360,turns200,alValue,alValue200,coreAlValue,coreTurns360,turnArea,"
+              "crossSection,pathLength,coreVolume,wireLength,wireDiameter,dcResistance,wireWeight,coreWeight,"
+              "permeability,tempCoeff,freqRange,ironCompound,colourCode,coreOD,coreID,coreHeight,maxWindings10,"
+              "maxWindings12,maxWindings14,maxWindings16,maxWindings18,maxWindings20,maxWindings22,maxWindings24,"
+              "maxWindings26,maxWindings28,maxWindings30,maxWindings32,maxWindings34,maxWindings36,maxWindings38,"
+              "maxWindings40");
+    EXPECT_TRUE(rows[1].starts_with("T50-2,24,1000,12.59")) << rows[1];
+    EXPECT_TRUE(rows[1].ends_with(",0.5,0.303,0.19,3,5,9,12,17,23,30,40,51,65,82,104,129,159,195,237")) << rows[1];
+
+    const CalcOutcome json = runCalcWith({"--json", "T50-2", "24", "1000"});
+    EXPECT_TRUE(json.out.starts_with("{\"part\":\"T50-2\",\"awg\":24,\"inductance\":1000,")) << json.out;
+    EXPECT_TRUE(json.out.ends_with(",\"maxWindings\":{\"10\":3,\"12\":5,\"14\":9,\"16\":12,\"18\":17,\"20\":23,"
+                                   "\"22\":30,\"24\":40,\"26\":51,\"28\":65,\"30\":82,\"32\":104,\"34\":129,"
+                                   "\"36\":159,\"38\":195,\"40\":237}}\n"))
+        << json.out;
+    // Only the custom core's and custom mix's own figures, never INF or NaN.
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--json", "CUST-CUST", "10", "1", "--od", "1e30", "--id", "1", "--height", "1e30", "--mu", "1.3"},
+             {"--json", "T50-CUST", "10", "3e38", "--mu", "3e38"},
+         }) {
+        const CalcOutcome odd = runCalcWith(args);
+        EXPECT_EQ(odd.status, 0) << odd.err;
+        for (const char* word : {"inf", "nan", "INF", "NaN", "%"}) EXPECT_EQ(odd.out.find(word), std::string::npos) << odd.out;
+    }
+}
+
+TEST(CalcCommand, ListsTheCataloguesAsTheScreensHoldThem) {
+    const std::vector<std::string> sizes = linesOf(runCalcWith({"--list", "sizes"}).out);
+    ASSERT_EQ(sizes.size(), 37u);
+    EXPECT_EQ(sizes[0], "size  coreOD (in)  coreID (in)  coreHeight (in)");
+    EXPECT_EQ(sizes[3], "T10   0.097        0.044        0.03");
+    EXPECT_EQ(sizes[36], "T520  5.2          3.08         0.8");
+    const std::vector<std::string> mixes = linesOf(runCalcWith({"--list", "mixes", "--csv"}).out);
+    ASSERT_EQ(mixes.size(), 22u);
+    EXPECT_EQ(mixes[0], "mix,list,permeability,freqRange,ironCompound,colourCode,density");
+    EXPECT_EQ(mixes[7], "8,rf,35,0.02 to 1.00,Carbonyl GQ4,Orange/Clear,6.5");
+    EXPECT_EQ(mixes[15], "8,power,35,N/A,Carbonyl GQ4,Yellow/Red,6.5");
+    const std::vector<std::string> wires = linesOf(runCalcWith({"--json", "--list", "wires"}).out);
+    ASSERT_EQ(wires.size(), 16u);
+    EXPECT_EQ(wires[7], "{\"awg\":24,\"wireDiameter\":0.0201,\"ohmsPerKft\":26.17}");
+    const CalcOutcome unknown = runCalcWith({"--list", "cores"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.err, "kestravo-calc: no catalogue cores; catalogues: sizes, mixes, wires\n");
+}
+
+class CalcPdf : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("KESTRAVO_PAPER", "letter", 1);
+        char name[] = "/tmp/kestravo-calc-XXXXXX";
+        dir = mkdtemp(name);
+    }
+    void TearDown() override {
+        unsetenv("KESTRAVO_PAPER");
+        fs::remove_all(dir);
+    }
+    std::string pdfText(const fs::path& file) { return commandOutput("pdftotext -layout '" + file.string() + "' -"); }
+    fs::path dir;
+};
+
+TEST_F(CalcPdf, TheSheetAndTheDrawingAreThePagesTheDesignerPrints) {
+    const fs::path sheet = dir / "sheet.pdf", drawing = dir / "drawing.pdf";
+    const CalcOutcome run =
+        runCalcWith({"T50-2", "24", "1000", "--pdf", sheet.string(), "--drawing", drawing.string(), "--json"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("{\"part\":\"T50-2\""));  // the figures are written as well
+    const std::string sheetText = pdfText(sheet), drawingText = pdfText(drawing);
+    for (const char* line : {"R&K ENGINEERING SOFTWARE", "TOROID            = T50 - 2", "0.25 to 10.0 MHz",
+                             "Cross sec. area   =cm    0.1207 +/-.040"})
+        EXPECT_NE(sheetText.find(line), std::string::npos) << line << "\n" << sheetText;
+    // F9 in the designer, printing to a PDF file, reads the same.
+    const fs::path printed = dir / "f9.pdf";
+    setenv("KESTRAVO_PRINTER", printed.c_str(), 1);
+    platform::MemoryBackend& memory = platform::installMemoryBackend();
+    memory.capturePrinting = false;
+    DesignRecord& d = design();
+    d = DesignRecord{};
+    resetDesign(d);
+    selectCataloguePosition(d, 14);
+    d.sizeMenuPos = 14;
+    selectMix(d, 2);
+    selectWire(d, 8);
+    d.inductance = 1000;
+    computeResults(d);
+    setDimensionTolerance(d);
+    printDataReport();
+    EXPECT_EQ(sheetText, pdfText(printed));
+    // Print Screen on the designer's drawing of the same design and time reads the same.
+    const fs::path screen = dir / "screen.pdf";
+    setenv("KESTRAVO_PRINTER", screen.c_str(), 1);
+    platform::MemoryBackend& drawingScreen = platform::installMemoryBackend();
+    drawingScreen.capturePrinting = false;
+    drawingScreen.now = testNow();
+    platform::setGraphicsMode(30);
+    drawingScreen.idle(1);
+    try {
+        showDraftingDrawing();
+    } catch (const platform::ProgramEnd&) {
+    }
+    EXPECT_TRUE(platform::printScreen());
+    unsetenv("KESTRAVO_PRINTER");
+    EXPECT_EQ(drawingText, pdfText(screen));
+    EXPECT_NE(commandOutput("pdfinfo '" + sheet.string() + "'").find("612 x 792 pts (letter)"), std::string::npos);
+    for (const char* text : {"DATE: 12-24-2026", "TIME: 23:05:09", "T50-2", "Carbonyl E"})
+        EXPECT_NE(drawingText.find(text), std::string::npos) << text << "\n" << drawingText;
+    EXPECT_NE(commandOutput("pdfinfo '" + drawing.string() + "'").find("792 x 612 pts (letter)"), std::string::npos);
+}
+
+TEST_F(CalcPdf, ABatchWritesOneNewFilePerLineAndNeverOverwritesOne) {
+    const fs::path sheets = dir / "sheets", drawings = dir / "drawings";
+    fs::create_directory(sheets);
+    fs::create_directory(drawings);
+    const std::string input = "part,wire,inductance\nT50-2,24,1000\nT99-2,24,1000\nT106-26,18,4700\n";
+    kestravo::testing::writeFile(sheets / "0004-T106-26.pdf", "kept");
+    const CalcOutcome run =
+        runCalcWith({"--batch", "-", "--csv", "--pdf", sheets.string(), "--drawing", drawings.string()}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(linesOf(run.out).size(), 3u);  // the header and both good lines
+    EXPECT_NE(run.err.find("kestravo-calc: line 3: part: no core size T99"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kestravo-calc: line 4: pdf: " + (sheets / "0004-T106-26.pdf").string() +
+                           ": the file exists and is kept\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(kestravo::testing::readFile(sheets / "0004-T106-26.pdf"), "kept");
+    EXPECT_NE(pdfText(sheets / "0002-T50-2.pdf").find("TOROID            = T50 - 2"), std::string::npos);
+    EXPECT_NE(pdfText(drawings / "0004-T106-26.pdf").find("T106-26"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(drawings)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"0002-T50-2.pdf", "0004-T106-26.pdf"}));  // nothing half-written
+    const CalcOutcome notADirectory = runCalcWith({"--batch", "-", "--pdf", (dir / "none").string()}, input);
+    EXPECT_EQ(notADirectory.status, 1);
+    EXPECT_EQ(notADirectory.err, "kestravo-calc: pdf: " + (dir / "none").string() + " is not a directory\n");
+}
+
+TEST_F(CalcPdf, APdfThatCannotBeWrittenWholeLeavesNothingAndTellsWhy) {
+    const CalcOutcome run = runCalcWith({"T50-2", "24", "1000", "--pdf", (dir / "no" / "sheet.pdf").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("kestravo-calc: pdf: " + (dir / "no" / "sheet.pdf").string() + ": "), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(run.out.empty());  // the design itself is still written
+}
+
+}  // namespace
+}  // namespace kestravo::calc::testing

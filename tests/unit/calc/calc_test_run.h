@@ -1,0 +1,58 @@
+// Runs kestravo-calc in-process with its output and messages caught as text.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "calc/calc_run.h"
+
+namespace kestravo::calc::testing {
+
+struct CalcOutcome {
+    int status = 0;
+    std::string out, err;
+};
+
+// The local time the runs' drawings are dated: 12-24-2026 23:05:09.
+inline std::tm testNow() {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 24;
+    t.tm_hour = 23;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    return t;
+}
+
+inline CalcOutcome runCalcWith(const std::vector<std::string>& args, const std::string& standardInput = "") {
+    StringStream out, err;
+    CalcIo io{out, err, [&](std::string&) { return std::optional<std::string>(standardInput); }, testNow};
+    CalcOutcome outcome;
+    outcome.status = runCalc(args, io);
+    outcome.out = out.text;
+    outcome.err = err.text;
+    return outcome;
+}
+
+// The number after "name": in one JSON object, read as single precision.
+inline float jsonNumber(const std::string& json, const std::string& name) {
+    const std::size_t at = json.find("\"" + name + "\":");
+    if (at == std::string::npos) return -12345;
+    return std::strtof(json.c_str() + at + name.size() + 3, nullptr);
+}
+
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace kestravo::calc::testing
