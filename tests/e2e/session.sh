@@ -8,6 +8,21 @@
 # (${TMPDIR:-/tmp}/kestravo-e2e-pictures unless set), beyond the work
 # folder's end.
 
+# measure_arguments USAGE COUNT ARGUMENT...: the measuring scripts' start.
+# Each takes the program to measure first and COUNT arguments at least;
+# otherwise it says how it is called (USAGE, after its name) and ends with
+# status 2. Sets bin_dir and program for start_app.
+measure_arguments() {
+  local usage=$1 count=$2
+  shift 2
+  if [ $# -lt "$count" ] || [ ! -x "$1" ]; then
+    [ $# -ge 1 ] && [ ! -x "$1" ] && echo "$(basename "$0"): $1 is not a program" >&2
+    echo "usage: $(basename "$0") $usage" >&2
+    exit 2
+  fi
+  bin_dir=$(cd "$(dirname "$1")" && pwd) program=$(basename "$1")
+}
+
 # open_session NAME TOOL...: fails when a tool is missing; makes $work.
 open_session() {
   local name=$1 need
@@ -23,11 +38,13 @@ open_session() {
   trap close_session EXIT
 }
 
+# Each step stands alone, also in a script run with set -e (the measuring
+# scripts), where a program that has ended already must not stop the rest.
 close_session() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+  [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+  [ -z "$cupsd_pid" ] || { kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null; } || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 
@@ -71,7 +88,7 @@ keep_pictures() {
 find_window() {
   local except=${1:-none} id="" tries=0
   while [ -z "$id" ] && [ $tries -lt $(( ${window_wait:-30} * 20 )) ]; do
-    id=$(xdotool search --onlyvisible --name "${window_title:-^Kestravo\$}" 2>/dev/null | grep -vx "$except" | tail -n 1)
+    id=$(xdotool search --onlyvisible --name "${window_title:-^Kestravo\$}" 2>/dev/null | grep -vx "$except" | tail -n 1) || true
     [ -z "$id" ] && sleep 0.05
     tries=$((tries + 1))
   done
