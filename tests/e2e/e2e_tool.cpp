@@ -264,8 +264,10 @@ int compare(int argc, char** argv) {
         return 2;
     }
     if (actual->width != reference->width || actual->height != reference->height) {
-        std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d\n", actual->width, actual->height,
-                     reference->width, reference->height);
+        const std::string copy = kestravo::testing::mismatchPicturePath(referencePath, "-ACTUAL");
+        pf::writePng(*actual, copy);
+        std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d; see %s\n", actual->width, actual->height,
+                     reference->width, reference->height, copy.c_str());
         return 1;
     }
     std::vector<kestravo::Rect> ignored;
