@@ -265,6 +265,7 @@ int compare(int argc, char** argv) {
     }
     if (actual->width != reference->width || actual->height != reference->height) {
         const std::string copy = kestravo::testing::mismatchPicturePath(referencePath, "-ACTUAL");
+        kestravo::testing::removeMismatchPictures(referencePath);
         pf::writePng(*actual, copy);
         std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d; see %s\n", actual->width, actual->height,
                      reference->width, reference->height, copy.c_str());
