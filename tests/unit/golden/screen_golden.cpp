@@ -55,6 +55,7 @@ void expectScreenMatchesGolden(const std::string& goldenName, const std::string&
         return;
     }
     if (golden->width != actual.width || golden->height != actual.height) {
+        removeMismatchPictures(path);
         write(actual, mismatchPicturePath(path, "-ACTUAL"));
         ADD_FAILURE() << "the golden " << path << " is " << golden->width << " x " << golden->height
                       << ", the screen " << actual.width << " x " << actual.height;
