@@ -15,16 +15,6 @@ start_xvfb
 
 passed=0 failed=0
 
-find_window() {  # prints the id of the visible window named exactly NAME (waits up to 30 s: a loaded machine)
-  local name=${1:-Kestravo} id="" tries=0
-  while [ -z "$id" ] && [ $tries -lt 600 ]; do
-    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | tail -n 1)
-    [ -z "$id" ] && sleep 0.05
-    tries=$((tries + 1))
-  done
-  echo "$id"
-}
-
 # title_property WINDOW PROPERTY: the property's value as xprop shows it,
 # with its type: WM_NAME(UTF8_STRING) = "Kestravo".
 title_property() { xprop -id "$1" "$2" 2>/dev/null; }

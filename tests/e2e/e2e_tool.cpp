@@ -6,10 +6,11 @@
 //                                     "print" step and saves the screen;
 //                                     every press lasts SHIFT seconds longer
 //                                     (a real desktop's timing is not exact)
-//   e2e_tool compare A.png B.png [x0 y0 x1 y1]...
+//   e2e_tool compare ACTUAL.png REFERENCE.png [x0 y0 x1 y1]...
 //                                     counts differing pixels outside the
-//                                     given boxes; writes A-diff.png on a
-//                                     mismatch
+//                                     given boxes; on a mismatch writes
+//                                     REFERENCE-ACTUAL.png and
+//                                     REFERENCE-diff.png (image_compare.h)
 //   e2e_tool grab WINDOW-ID OUT.png   saves what the window shows on the X
 //                                     display
 //   e2e_tool close WINDOW-ID          asks a window to close the way a window
@@ -71,6 +72,7 @@
 #include "shared/rect.h"
 #include "splash/splash.h"
 #include "ui/main_loop.h"
+#include "unit/golden/image_compare.h"
 #include "unit/pdf_reading.h"
 
 namespace pf = kestravo::platform;
@@ -244,38 +246,47 @@ int countDark(const std::string& path) {
     return 0;
 }
 
+std::string hexColour(const pf::RgbImage& image, int x, int y) {
+    const std::uint8_t* p = &image.rgb[(static_cast<std::size_t>(y) * image.width + x) * 3];
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
+    return text;
+}
+
+// ACTUAL against the REFERENCE picture; on a mismatch REFERENCE-ACTUAL.png
+// and REFERENCE-diff.png are written beside the reference, and a match
+// removes what an earlier mismatch wrote there.
 int compare(int argc, char** argv) {
-    const auto a = pf::readPng(argv[2]), b = pf::readPng(argv[3]);
-    if (!a || !b) {
-        std::fprintf(stderr, "e2e_tool: cannot read %s\n", !a ? argv[2] : argv[3]);
+    const std::string actualPath = argv[2], referencePath = argv[3];
+    const auto actual = pf::readPng(actualPath), reference = pf::readPng(referencePath);
+    if (!actual || !reference) {
+        std::fprintf(stderr, "e2e_tool: cannot read %s\n", !actual ? argv[2] : argv[3]);
         return 2;
     }
-    if (a->width != b->width || a->height != b->height) {
-        std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d\n", a->width, a->height, b->width, b->height);
+    if (actual->width != reference->width || actual->height != reference->height) {
+        const std::string copy = kestravo::testing::mismatchPicturePath(referencePath, "-ACTUAL");
+        kestravo::testing::removeMismatchPictures(referencePath);
+        pf::writePng(*actual, copy);
+        std::fprintf(stderr, "e2e_tool: sizes differ: %dx%d and %dx%d; see %s\n", actual->width, actual->height,
+                     reference->width, reference->height, copy.c_str());
         return 1;
     }
     std::vector<kestravo::Rect> ignored;
     for (int i = 4; i + 3 < argc; i += 4)
         ignored.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3])});
-    pf::RgbImage diff = *a;
-    long differing = 0;
-    int firstX = -1, firstY = -1;
-    for (int y = 0; y < a->height; ++y)
-        for (int x = 0; x < a->width; ++x) {
-            bool skip = false;
-            for (const kestravo::Rect& box : ignored) skip |= box.contains(x, y);
-            const std::size_t i = (static_cast<std::size_t>(y) * a->width + x) * 3;
-            const bool same = a->rgb[i] == b->rgb[i] && a->rgb[i + 1] == b->rgb[i + 1] && a->rgb[i + 2] == b->rgb[i + 2];
-            if (skip || same) continue;
-            if (differing++ == 0) firstX = x, firstY = y;
-            diff.rgb[i] = 255, diff.rgb[i + 1] = 0, diff.rgb[i + 2] = 255;
-        }
-    if (differing == 0) return 0;
-    std::string diffName = argv[2];
-    diffName = diffName.substr(0, diffName.size() - 4) + "-diff.png";
-    pf::writePng(diff, diffName);
-    std::fprintf(stderr, "e2e_tool: %ld pixels differ, the first at (%d, %d); marked in %s\n", differing, firstX,
-                 firstY, diffName.c_str());
+    namespace kt = kestravo::testing;
+    const kt::ImageDifference d = kt::compareImages(*reference, *actual, ignored);
+    if (d.pixels == 0) {
+        kt::removeMismatchPictures(referencePath);
+        return 0;
+    }
+    const std::string failure = kt::writeMismatchPictures(referencePath, *actual, d);
+    if (!failure.empty()) std::fprintf(stderr, "e2e_tool: %s\n", failure.c_str());
+    std::fprintf(stderr, "e2e_tool: %s is not %s: %s; the first is %s instead of %s; see %s and %s\n",
+                 actualPath.c_str(), referencePath.c_str(), kt::whereTheyDiffer(d).c_str(),
+                 hexColour(*actual, d.firstX, d.firstY).c_str(), hexColour(*reference, d.firstX, d.firstY).c_str(),
+                 kt::mismatchPicturePath(referencePath, "-ACTUAL").c_str(),
+                 kt::mismatchPicturePath(referencePath, "-diff").c_str());
     return 1;
 }
 
@@ -388,6 +399,6 @@ int main(int argc, char** argv) {
         std::string t;
         return keyTextFor(argv[2], t) ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: e2e_tool render STEPS N OUT.png | compare A B [x0 y0 x1 y1]... | close WINDOW\n");
+    std::fprintf(stderr, "usage: e2e_tool render STEPS N OUT.png | compare ACTUAL REFERENCE [x0 y0 x1 y1]... | close WINDOW\n");
     return 2;
 }

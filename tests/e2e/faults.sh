@@ -16,15 +16,8 @@ export KESTRAVO_SCALE=1
 
 passed=0 failed=0
 
-find_window() {  # find_window [EXCEPT]: the id of a visible Kestravo window
-  local except=${1:-none} id="" tries=0
-  while [ -z "$id" ] && [ $tries -lt 300 ]; do
-    id=$(xdotool search --onlyvisible --name '^Kestravo' 2>/dev/null | grep -vx "$except" | tail -n 1)
-    [ -z "$id" ] && sleep 0.05
-    tries=$((tries + 1))
-  done
-  echo "$id"
-}
+# A window whose title tells an outcome counts too.
+window_title='^Kestravo'
 
 title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
 

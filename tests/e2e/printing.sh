@@ -9,7 +9,7 @@
 set -u
 bin_dir=$1 tool=$2 case_name=$3
 . "$(dirname "$0")/session.sh"
-open_session printing Xvfb xdotool xprop pdftotext pdfinfo pdftoppm
+open_session "printing-$case_name" Xvfb xdotool xprop pdftotext pdfinfo pdftoppm
 skip() { echo "SKIPPED $case_name: $*"; exit 77; }
 
 start_display() {
@@ -19,15 +19,10 @@ start_display() {
 
 # start_designer DIR [VAR=VALUE...]: runs the designer in DIR, sets app_pid and wid.
 start_designer() {
-  local dir=$1 tries=0
+  local dir=$1
   shift
   start_app "$dir" kestravo "$@"
-  wid=""
-  while [ -z "$wid" ] && [ $tries -lt 200 ]; do
-    wid=$(xdotool search --onlyvisible --name '^Kestravo$' 2>/dev/null | tail -n 1)
-    [ -z "$wid" ] && sleep 0.05
-    tries=$((tries + 1))
-  done
+  wid=$(find_window)
   [ -n "$wid" ] || { fail "no window appeared"; return 1; }
   sleep 0.3
 }

@@ -13,16 +13,6 @@ export KESTRAVO_SCALE=1
 
 passed=0 failed=0
 
-find_window() {  # prints the id of the visible Kestravo window
-  local id="" tries=0
-  while [ -z "$id" ] && [ $tries -lt 200 ]; do
-    id=$(xdotool search --onlyvisible --name '^Kestravo$' 2>/dev/null | tail -n 1)
-    [ -z "$id" ] && sleep 0.05
-    tries=$((tries + 1))
-  done
-  echo "$id"
-}
-
 take_dump() {  # presses Print Screen and waits for the next dump file
   local dir=$1 n=$2 name
   name=$(printf 'kestravo-screen-%03d.png' "$n")
@@ -66,12 +56,7 @@ for steps in "$cases_dir"/*.steps; do
           held=$(tr -cd '\f' <"$dir/printer.prn" 2>/dev/null | wc -c)
           [ "$held" = "$a" ] || fail "the printer file holds $held jobs, wanted $a" ;;
         await-window)
-          tries=0; new=""
-          while [ $tries -lt 200 ]; do
-            new=$(xdotool search --onlyvisible --name '^Kestravo$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
-            [ -n "$new" ] && break
-            sleep 0.05; tries=$((tries + 1))
-          done
+          new=$(find_window "$wid")
           [ -n "$new" ] && wid=$new || fail "no second window appeared"
           sleep 0.5 ;;
         print)

@@ -2,73 +2,42 @@
 
 #include <array>
 
-#include "platform/raster/code_page_437.h"
+#include "platform/input/key_mapping.h"
 #include "platform/input/keys.h"
 
 namespace kestravo::platform {
 
 namespace {
 
-struct NamedKey {
-    std::string_view code;
-    int extended;
-};
+using DomRow = KeyRow<std::string_view>;
+constexpr KeyMeaning function(int number) { return {KeyRole::kFunction, number}; }
+constexpr KeyMeaning plain(int code) { return {KeyRole::kPlain, code}; }
+constexpr KeyMeaning moves(int code) { return {KeyRole::kNavigation, code}; }
+constexpr KeyMeaning keypad(int code) { return {KeyRole::kKeypad, code}; }
 
-constexpr std::array<NamedKey, 10> kNavigationKeys{{
-    {"ArrowUp", kUp}, {"ArrowDown", kDown}, {"ArrowLeft", kLeft}, {"ArrowRight", kRight},
-    {"PageUp", kPgUp}, {"PageDown", kPgDn}, {"Home", kHome}, {"End", kEnd},
-    {"Insert", kIns}, {"Delete", kDel},
+// Keys by their `code`, the physical key whatever the layout.
+constexpr std::array<DomRow, 36> kDomKeys{{
+    {"F1", function(1)}, {"F2", function(2)}, {"F3", function(3)}, {"F4", function(4)},
+    {"F5", function(5)}, {"F6", function(6)}, {"F7", function(7)}, {"F8", function(8)},
+    {"F9", function(9)}, {"F10", function(10)},
+    {"Enter", plain(kEnter)}, {"NumpadEnter", plain(kEnter)}, {"Escape", plain(kEsc)},
+    {"Backspace", plain(kBackspace)}, {"Tab", plain(9)},
+    {"ArrowUp", moves(kUp)}, {"ArrowDown", moves(kDown)}, {"ArrowLeft", moves(kLeft)},
+    {"ArrowRight", moves(kRight)}, {"PageUp", moves(kPgUp)}, {"PageDown", moves(kPgDn)},
+    {"Home", moves(kHome)}, {"End", moves(kEnd)}, {"Insert", moves(kIns)}, {"Delete", moves(kDel)},
+    {"Numpad8", keypad(kUp)}, {"Numpad2", keypad(kDown)}, {"Numpad4", keypad(kLeft)},
+    {"Numpad6", keypad(kRight)}, {"Numpad9", keypad(kPgUp)}, {"Numpad3", keypad(kPgDn)},
+    {"Numpad7", keypad(kHome)}, {"Numpad1", keypad(kEnd)}, {"Numpad0", keypad(kIns)},
+    {"NumpadDecimal", keypad(kDel)},
 }};
-
-// The keypad's digit keys, which move like the grey keys while Num Lock is off.
-constexpr std::array<NamedKey, 10> kKeypadKeys{{
-    {"Numpad8", kUp}, {"Numpad2", kDown}, {"Numpad4", kLeft}, {"Numpad6", kRight},
-    {"Numpad9", kPgUp}, {"Numpad3", kPgDn}, {"Numpad7", kHome}, {"Numpad1", kEnd},
-    {"Numpad0", kIns}, {"NumpadDecimal", kDel},
-}};
-
-int lookUp(const std::array<NamedKey, 10>& table, std::string_view code) {
-    for (const NamedKey& k : table)
-        if (k.code == code) return k.extended;
-    return 0;
-}
-
-// F1 to F10 with their Shift, Ctrl and Alt codes; 0 for any other key.
-int functionKeyCode(std::string_view code, int modifiers) {
-    if (code.size() < 2 || code.size() > 3 || code[0] != 'F') return 0;
-    int n = 0;
-    for (char c : code.substr(1)) {
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > 10) return 0;
-    const int offset = n - 1;
-    if (modifiers & kDomAlt) return kAltF1 + offset;
-    if (modifiers & kDomCtrl) return kCtrlF1 + offset;
-    if (modifiers & kDomShift) return kShiftF1 + offset;
-    return kF1 + offset;
-}
-
-std::string printableKey(std::string_view key, int modifiers) {
-    if ((modifiers & (kDomCtrl | kDomAlt)) && !(modifiers & kDomAltGraph)) return "";
-    const std::u32string text = decodeUtf8(key);
-    if (text.size() != 1) return "";  // a key name such as "Shift" or "Dead"
-    const int code = unicodeToCp437(text[0]);
-    if (code < 32) return "";
-    return std::string(1, static_cast<char>(code));
-}
 
 }  // namespace
 
 std::string keyTextForDomKey(std::string_view code, std::string_view key, int modifiers) {
-    if (const int f = functionKeyCode(code, modifiers)) return extendedKey(f);
-    if (code == "Enter" || code == "NumpadEnter") return plainKey(kEnter);
-    if (code == "Escape") return plainKey(kEsc);
-    if (code == "Backspace") return plainKey(kBackspace);
-    if (code == "Tab") return plainKey(9);
-    if (const int n = lookUp(kNavigationKeys, code)) return extendedKey(n);
-    if (const int n = lookUp(kKeypadKeys, code); n && !(modifiers & kDomNumLock)) return extendedKey(n);
-    return printableKey(key, modifiers);
+    const std::string named = keyTextForMeaning(meaningOf(kDomKeys, code), modifiers);
+    // Any other key, and the keypad while Num Lock is on, counts by the
+    // character it produced.
+    return named.empty() ? keyTextForTypedText(key, modifiers) : named;
 }
 
 }  // namespace kestravo::platform

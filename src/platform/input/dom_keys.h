@@ -7,14 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input/key_mapping.h"
+
 namespace kestravo::platform {
 
+// The modifier word the page sends (browser_device.js): the bits of KeyModifier.
 enum DomModifier : int {
-    kDomShift = 1,
-    kDomCtrl = 2,
-    kDomAlt = 4,
-    kDomAltGraph = 8,  // the AltGr of European layouts: characters, not Alt keys
-    kDomNumLock = 16,
+    kDomShift = kShiftHeld,
+    kDomCtrl = kCtrlHeld,
+    kDomAlt = kAltHeld,
+    kDomAltGraph = kAltGraphHeld,
+    kDomNumLock = kNumLockOn,
 };
 
 // The key text of one keydown: an extended key, Enter, Esc, Backspace, Tab,

@@ -2,9 +2,10 @@
 // 4-bit palette PNG under tests/golden.
 //
 // A missing golden fails and writes the screen as NAME.png, to be looked at
-// and committed. A mismatch fails, names the first differing pixel and
-// writes NAME-ACTUAL.png (the screen now) and NAME-diff.png (the golden in
-// dark grey, every differing pixel in light magenta) beside the golden. With
+// and committed. A mismatch fails, names the first differing pixel and the
+// box around all of them, and writes NAME-ACTUAL.png (the screen now) and
+// NAME-diff.png (image_compare.h: the golden dimmed, every differing pixel
+// in light magenta, the box in yellow) beside the golden. With
 // KESTRAVO_RECORD_GOLDENS=1 in the environment every compared screen is
 // written as its golden instead (scripts/record-goldens).
 #pragma once

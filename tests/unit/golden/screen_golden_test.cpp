@@ -74,6 +74,21 @@ TEST_F(ScreenGolden, AChangedPixelFailsNamesThePixelAndWritesTheScreenAndTheDiff
     EXPECT_FALSE(exists("screen-diff.png"));
 }
 
+TEST_F(ScreenGolden, AMismatchNamesAndDrawsTheBoxAroundAllDifferences) {
+    EXPECT_NONFATAL_FAILURE(compare(), "no readable golden");
+    pf::setPixel(150, 120, 14);
+    pf::setPixel(300, 400, 2);
+    pf::setPixel(20, 300, 1);
+    EXPECT_NONFATAL_FAILURE(compare(), "all within (20, 120) – (300, 400)");
+    const auto diff = pf::readPalettePng((folder_ / "screen-diff.png").string());
+    ASSERT_TRUE(diff);
+    const auto at = [&](int x, int y) { return diff->indices[static_cast<std::size_t>(y) * diff->width + x]; };
+    EXPECT_EQ(at(17, 250), 14);   // the left side, a little outside the leftmost pixel
+    EXPECT_EQ(at(200, 403), 14);  // the bottom side
+    EXPECT_EQ(at(200, 117), 14);  // the top side, over the box drawn there
+    EXPECT_EQ(at(18, 250), 0);
+}
+
 TEST_F(ScreenGolden, RecordingWritesTheGoldenWithoutFailing) {
     EXPECT_NONFATAL_FAILURE(compare(), "no readable golden");
     pf::setPixel(5, 5, 9);

@@ -73,6 +73,7 @@ TEST(SdlKeys, TextEventsGiveOneCharacterAsTyped) {
         {"\xE2\x82\xAC", KMOD_NONE, ""},  // € has no code
         {"h", KMOD_LALT, ""},             // Alt combinations never type
         {"@", KMOD_MODE | KMOD_RALT, "@"},  // AltGr does
+        {"]", KMOD_LCTRL, "]"},             // what the window system typed with Ctrl held
     };
     for (const Case& c : cases) EXPECT_EQ(pf::keyTextForTextInput(textInput(c.typed), c.mod), c.text) << c.typed;
 }

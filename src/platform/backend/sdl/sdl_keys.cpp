@@ -1,64 +1,56 @@
 #include "platform/backend/sdl/sdl_keys.h"
 
-#include "platform/raster/code_page_437.h"
+#include <array>
+
+#include "platform/input/key_mapping.h"
 #include "platform/input/keys.h"
 
 namespace kestravo::platform {
 
 namespace {
 
-int functionKeyCode(SDL_Keycode k, Uint16 mod) {
-    if (k < SDLK_F1 || k > SDLK_F10) return 0;
-    const int n = static_cast<int>(k - SDLK_F1);  // 0 for F1
-    if (mod & KMOD_ALT) return kAltF1 + n;
-    if (mod & KMOD_CTRL) return kCtrlF1 + n;
-    if (mod & KMOD_SHIFT) return kShiftF1 + n;
-    return kF1 + n;
-}
+using SdlRow = KeyRow<SDL_Keycode>;
+constexpr KeyMeaning function(int number) { return {KeyRole::kFunction, number}; }
+constexpr KeyMeaning plain(int code) { return {KeyRole::kPlain, code}; }
+constexpr KeyMeaning moves(int code) { return {KeyRole::kNavigation, code}; }
+constexpr KeyMeaning keypad(int code) { return {KeyRole::kKeypad, code}; }
 
-int navigationKeyCode(SDL_Keycode k) {
-    switch (k) {
-        case SDLK_UP: case SDLK_KP_8: return kUp;
-        case SDLK_DOWN: case SDLK_KP_2: return kDown;
-        case SDLK_LEFT: case SDLK_KP_4: return kLeft;
-        case SDLK_RIGHT: case SDLK_KP_6: return kRight;
-        case SDLK_PAGEUP: case SDLK_KP_9: return kPgUp;
-        case SDLK_PAGEDOWN: case SDLK_KP_3: return kPgDn;
-        case SDLK_HOME: case SDLK_KP_7: return kHome;
-        case SDLK_END: case SDLK_KP_1: return kEnd;
-        case SDLK_INSERT: case SDLK_KP_0: return kIns;
-        case SDLK_DELETE: case SDLK_KP_PERIOD: return kDel;
-        default: return 0;
-    }
+constexpr std::array<SdlRow, 36> kSdlKeys{{
+    {SDLK_F1, function(1)}, {SDLK_F2, function(2)}, {SDLK_F3, function(3)}, {SDLK_F4, function(4)},
+    {SDLK_F5, function(5)}, {SDLK_F6, function(6)}, {SDLK_F7, function(7)}, {SDLK_F8, function(8)},
+    {SDLK_F9, function(9)}, {SDLK_F10, function(10)},
+    {SDLK_RETURN, plain(kEnter)}, {SDLK_KP_ENTER, plain(kEnter)}, {SDLK_ESCAPE, plain(kEsc)},
+    {SDLK_BACKSPACE, plain(kBackspace)}, {SDLK_TAB, plain(9)},
+    {SDLK_UP, moves(kUp)}, {SDLK_DOWN, moves(kDown)}, {SDLK_LEFT, moves(kLeft)},
+    {SDLK_RIGHT, moves(kRight)}, {SDLK_PAGEUP, moves(kPgUp)}, {SDLK_PAGEDOWN, moves(kPgDn)},
+    {SDLK_HOME, moves(kHome)}, {SDLK_END, moves(kEnd)}, {SDLK_INSERT, moves(kIns)}, {SDLK_DELETE, moves(kDel)},
+    {SDLK_KP_8, keypad(kUp)}, {SDLK_KP_2, keypad(kDown)}, {SDLK_KP_4, keypad(kLeft)},
+    {SDLK_KP_6, keypad(kRight)}, {SDLK_KP_9, keypad(kPgUp)}, {SDLK_KP_3, keypad(kPgDn)},
+    {SDLK_KP_7, keypad(kHome)}, {SDLK_KP_1, keypad(kEnd)}, {SDLK_KP_0, keypad(kIns)},
+    {SDLK_KP_PERIOD, keypad(kDel)},
+}};
+
+// SDL's modifier state as the core's modifier word; AltGr is SDL's Mode key.
+int modifierWord(Uint16 mod) {
+    int word = 0;
+    if (mod & KMOD_SHIFT) word |= kShiftHeld;
+    if (mod & KMOD_CTRL) word |= kCtrlHeld;
+    if (mod & KMOD_ALT) word |= kAltHeld;
+    if (mod & KMOD_MODE) word |= kAltGraphHeld;
+    if (mod & KMOD_NUM) word |= kNumLockOn;
+    return word;
 }
 
 }  // namespace
 
 std::string keyTextForKeyDown(const SDL_KeyboardEvent& e) {
-    const SDL_Keycode k = e.keysym.sym;
-    const Uint16 mod = e.keysym.mod;
-    if (const int f = functionKeyCode(k, mod)) return extendedKey(f);
-    switch (k) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return plainKey(kEnter);
-        case SDLK_ESCAPE: return plainKey(kEsc);
-        case SDLK_BACKSPACE: return plainKey(kBackspace);
-        case SDLK_TAB: return plainKey(9);
-        default: break;
-    }
-    // The keypad's digit keys type digits while Num Lock is on.
-    const bool keypad = k >= SDLK_KP_1 && k <= SDLK_KP_0 ? true : k == SDLK_KP_PERIOD;
-    if (keypad && (mod & KMOD_NUM)) return "";
-    if (const int n = navigationKeyCode(k)) return extendedKey(n);
-    return "";
+    return keyTextForMeaning(meaningOf(kSdlKeys, e.keysym.sym), modifierWord(e.keysym.mod));
 }
 
 std::string keyTextForTextInput(const SDL_TextInputEvent& e, Uint16 mod) {
-    if ((mod & KMOD_ALT) && !(mod & KMOD_MODE)) return "";
-    const std::u32string text = decodeUtf8(e.text);
-    if (text.size() != 1) return "";
-    const int code = unicodeToCp437(text[0]);
-    if (code < 32) return "";
-    return std::string(1, static_cast<char>(code));
+    // The window system sends no text for the Ctrl combinations that type
+    // nothing; the text it does send with Ctrl held was typed.
+    return keyTextForTypedText(e.text, modifierWord(mod) & ~kCtrlHeld);
 }
 
 }  // namespace kestravo::platform
