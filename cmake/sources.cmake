@@ -6,7 +6,7 @@
 # web-only files only where those are built, and those of the operating
 # system's devices (mounts, FIFOs, file-size limits) only on the desktop.
 file(GLOB_RECURSE KESTRAVO_UNIT_TESTS_ALL CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/tests/unit/*.cpp)
-set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|job_delivery)_test\\.cpp$")
+set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|job_delivery|child_process)_test\\.cpp$")
 set(KESTRAVO_TEST_WEB_ONLY_REGEX "/browser_[^/]*_test\\.cpp$")
 set(KESTRAVO_UNIT_TESTS_DESKTOP ${KESTRAVO_UNIT_TESTS_ALL})
 list(FILTER KESTRAVO_UNIT_TESTS_DESKTOP EXCLUDE REGEX "${KESTRAVO_TEST_WEB_ONLY_REGEX}")

@@ -85,7 +85,7 @@ case_close_while_waiting() {
 
 # ---- The X server drops the client: status 1 and a line, at once, 20 times.
 case_lost_display() {
-  local dir=$work/lost_display wid n
+  local dir=$work/lost_display wid n left
   for n in $(seq 1 20); do
     start_app "$dir/$n" kestravo
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared ($n)"; return; }
@@ -96,11 +96,19 @@ case_lost_display() {
       fail "try $n: no line on standard error: $(head -c 300 "$dir/$n/stderr")"
     [ "$case_failed" = 0 ] || return
   done
+  # A print command the designer was waiting for ends with it.
+  start_app "$dir/spooler" kestravo KESTRAVO_PRINTER="|sleep 30.75; cat >'$dir/spooled'"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared (spooler)"; return; }
+  sleep 0.5; xdotool key F9; sleep 1
+  xdotool windowkill "$wid"
+  expect_exit 1 5
+  sleep 0.2
+  left=$(pgrep -f "sleep 30.75") && { fail "the spooler was left running"; kill $left; }
 }
 
 # ---- SIGINT and SIGTERM: a clean end with 128 + the signal's number.
 case_signals() {
-  local dir=$work/signals wid signal status splash designer
+  local dir=$work/signals wid signal status splash designer left
   for signal in INT:130 TERM:143 HUP:129; do
     start_app "$dir" kestravo
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
@@ -108,6 +116,14 @@ case_signals() {
     kill -"${signal%:*}" "$app_pid"
     expect_exit "${signal#*:}" 5
   done
+  # A signal while a print command keeps the job waiting ends the command too.
+  start_app "$dir" kestravo KESTRAVO_PRINTER="|sleep 30.5; cat >'$dir/spooled'"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared (spooler)"; return; }
+  sleep 0.5; xdotool key F9; sleep 1
+  kill -TERM "$app_pid"
+  expect_exit 143 5
+  sleep 0.2
+  left=$(pgrep -f "sleep 30.5") && { fail "a signal left the spooler running"; kill $left; }
   # The splash passes the signal on to the designer it runs, and ends after it.
   for signal in TERM:143 INT:130; do
     start_app "$dir" kestravo-splash

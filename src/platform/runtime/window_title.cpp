@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/os/program_name.h"
 #include "platform/runtime/screen.h"
 
 namespace kestravo::platform {
@@ -17,7 +18,7 @@ std::string outcomeTitle(std::string_view text) {
 void showOutcome(std::string_view text) { backend().setTitle(outcomeTitle(text), kOutcomeSeconds); }
 
 void showFailure(std::string_view text) {
-    std::fprintf(stderr, "kestravo: %.*s\n", static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s: %.*s\n", programName(), static_cast<int>(text.size()), text.data());
     showOutcome(text);
 }
 
