@@ -19,6 +19,8 @@ for size in 64 256; do
   check "icon ${size}x${size}" "[ -s '$icon' ] && file '$icon' | grep -q '$size x $size'"
 done
 check "manual page kestravo(1)" "[ -s '$prefix/share/man/man1/kestravo.1' ] && grep -q '^.TH KESTRAVO 1' '$prefix/share/man/man1/kestravo.1'"
+check "manual page kestravo-splash(1) is kestravo(1)" \
+  "[ \"\$(MANPATH='$prefix/share/man' MANWIDTH=80 man kestravo-splash 2>/dev/null)\" = \"\$(MANPATH='$prefix/share/man' MANWIDTH=80 man kestravo 2>/dev/null)\" ] && MANPATH='$prefix/share/man' man kestravo-splash 2>/dev/null | grep -q 'EXIT STATUS'"
 check "manual page lists the printer setting" "grep -q KESTRAVO_PRINTER '$prefix/share/man/man1/kestravo.1'"
 [ $failed = 0 ] && echo "install: all present"
 exit $failed
