@@ -70,6 +70,17 @@ case_title() {
   await_title "$wid" "Kestravo" 8
   xdotool key Escape; sleep 0.5; xdotool key Escape
   expect_exit 0
+  # A path in Latin-1 (é as one byte): the title stays valid UTF-8.
+  local latin1
+  latin1="$dir/caf$(printf '\351').prn"
+  start_app "$dir" kestravo KESTRAVO_SCALE=1 KESTRAVO_PRINTER="$latin1"
+  wid=$(find_window) ; [ -n "$wid" ] || { fail "no window appeared (Latin-1)"; return; }
+  await_title "$wid" "Kestravo" 2
+  xdotool key F9
+  await_title "$wid" "Kestravo — data sheet printed to $dir/caf�.prn" 3
+  [ -s "$latin1" ] || fail "no data sheet in the Latin-1 file"
+  xdotool key Escape
+  expect_exit 0
 }
 
 # ---- Without a display both programs refuse to start, unless a driver

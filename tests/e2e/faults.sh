@@ -43,6 +43,8 @@ case_fifo_printer() {
   [ -s "$dir/kestravo-screen-001.png" ] || { fail "no screen dump"; return; }
   start=$(date +%s.%N)
   xdotool key F9; sleep 1
+  # From the first half second of the wait the title says what is printing.
+  [ "$(title_of "$wid")" = "Kestravo — printing the data sheet…" ] || fail "title while waiting: $(title_of "$wid")"
   # While the job waits, the window is unmapped and mapped again: its
   # picture must come back, so the program repaints meanwhile.
   xdotool windowunmap --sync "$wid"; xdotool windowmap --sync "$wid"; sleep 0.8

@@ -20,7 +20,8 @@ namespace kestravo::platform {
 
 inline constexpr double kOutcomeSeconds = 5.0;
 
-// "Kestravo — TEXT" (UTF-8, the dash U+2014).
+// "Kestravo — TEXT" (UTF-8, the dash U+2014). A byte of TEXT that is not
+// part of valid UTF-8 (a file name in Latin-1) shows as U+FFFD.
 std::string outcomeTitle(std::string_view text);
 
 void showOutcome(std::string_view text);

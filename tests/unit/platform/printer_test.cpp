@@ -270,6 +270,27 @@ TEST_F(Printer, ANoticeWithNoOutcomeToFollowGivesTheTitleBack) {
     EXPECT_TRUE(mem->titles.empty());
 }
 
+TEST(WindowTitle, BytesThatAreNotUtf8ShowAsReplacementCharacters) {
+    struct Case {
+        std::string text, shown;
+    };
+    const std::string r = "\uFFFD";
+    const Case cases[] = {
+        {"printed to caf\xC3\xA9.pdf", "printed to caf\u00E9.pdf"},  // UTF-8 stays
+        {"printed to caf\xE9.pdf", "printed to caf" + r + ".pdf"},     // Latin-1 é
+        {"\xE9\xE8", r + r},                                           // one each
+        {"\xC3", r},                                                     // cut short at the end
+        {"\xC3(", r + "("},                                              // cut short inside
+        {"\xC0\xAF", r + r},                                            // overlong
+        {"\xE0\x80\xAF", r + r + r},                                    // overlong, three bytes
+        {"\xED\xA0\x80", r + r + r},                                    // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},                             // past U+10FFFF
+        {"\xF0\x9F\x96\xA8 \u2014 \u00B0", "\xF0\x9F\x96\xA8 \u2014 \u00B0"},  // four, three and two bytes
+        {"\x80 stray", r + " stray"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pf::outcomeTitle(c.text), "Kestravo \u2014 " + c.shown) << c.text;
+}
+
 TEST_F(Printer, ClosingTheWindowWhileASpoolerDawdlesEndsTheProgram) {
     mem->capturePrinting = false;
     setenv("KESTRAVO_PRINTER", "|sleep 30", 1);
