@@ -213,9 +213,11 @@ public:
     void sleepStep(const Deadline& deadline) {
         pollfd p[3] = {{input_.get(), 0, 0}, {errors_.readEnd(), POLLIN, 0}, {child_.exitedFd(), POLLIN, 0}};
         ::poll(p, 3, deadline.stepMs());
-        errors_.drain();
         deadline.meanwhile();
     }
+
+    // Passes on what the command wrote on its standard error so far.
+    void relayErrors() { errors_.drain(); }
 
     bool readerGone() const {
         if (input_.get() < 0) return false;
@@ -347,8 +349,14 @@ std::string saveWholeFile(const std::string& path, std::string_view bytes, const
 std::string pipeJob(const std::string& command, std::string_view bytes, const DeviceWait& wait) {
     if (command.empty()) return "no printer command given";
     const QuietWriteSignals quiet;
-    const Deadline deadline(wait);
     Spooler spooler;
+    // What the command says on its standard error is passed on at every
+    // step, so a talkative one never waits on a full pipe for us.
+    const DeviceWait relaying{wait.limitSeconds, [&] {
+                                  spooler.relayErrors();
+                                  if (wait.meanwhile) wait.meanwhile();
+                              }};
+    const Deadline deadline(relaying);
     if (std::string failure = spooler.start(command); !failure.empty()) return located(command, failure);
     const WriteOutcome out = writeAll(spooler.input(), bytes, deadline);
     if (out.timedOut) return located(command, kDeviceTimeout);
@@ -367,7 +375,7 @@ std::string pipeJob(const std::string& command, std::string_view bytes, const De
     if (taken < bytes.size()) {
         // The job is lost either way. A command that has stopped reading
         // gets a moment to end, for its status; if it runs on it is ended.
-        const DeviceWait moment{std::min(kStatusWaitSeconds, wait.limitSeconds), wait.meanwhile};
+        const DeviceWait moment{std::min(kStatusWaitSeconds, wait.limitSeconds), relaying.meanwhile};
         const Deadline statusDeadline(moment);
         while (!spooler.ended() && !statusDeadline.passed()) spooler.sleepStep(statusDeadline);
         const std::string status = spooler.ended() ? waitStatusText(spooler.status()) : "";
