@@ -140,6 +140,16 @@ case_signals() {
     expect_exit "${signal#*:}" 5
     kill -0 "$designer" 2>/dev/null && { fail "the designer is still running"; kill -KILL "$designer"; }
   done
+  # A designer ended by a signal of its own: the splash ends with its status.
+  start_app "$dir" kestravo-splash
+  wid=$(find_window); [ -n "$wid" ] || { fail "no splash window"; return; }
+  sleep 0.5; xdotool key y
+  designer_wid=$(find_window "$wid")
+  [ -n "$designer_wid" ] || { fail "the designer did not start"; return; }
+  designer=$(xdotool getwindowpid "$designer_wid")
+  sleep 0.5
+  kill -KILL "$designer"
+  expect_exit 137 5
 }
 
 # ---- A file-size limit: the job that does not fit is a Device fault, cut
