@@ -16,7 +16,9 @@ constexpr float kFourPi = 12.5663605f;        // AL and first 200° AL, nH per t
 constexpr double kFourPiFor200 = 12.5663706;  // second 200° AL
 constexpr float kPathFactor200 = 0.565f;      // share of the path a 200° winding covers
 constexpr float kWireAllowance = 1.05f;       // 5 % extra wire for leads and slack
-constexpr float kWireWeightFactor = 109.2513809f;  // divided by 16: grams from the wire's volume in in³
+// Grams of annealed copper (8.89 g/cm³) in one cubic inch (16.387064 cm³),
+// kept at double precision so the weight is rounded once, when stored.
+constexpr double kCopperGramsPerCubicInch = 8.89 * 16.387064;
 constexpr float kInchesPerKft = 12000;
 
 // The non-magnetic mix: its turn is taken as a circle around the core wall.
@@ -118,7 +120,7 @@ void computeWinding(DesignRecord& r) {
     // length is then added with its centimetre figure, unconverted.
     const double turnLength = 2 * h + (od - id) + 2 * d;
     r.wireLength = storeDerived(turnLength * r.turns360 * kWireAllowance + r.pathLength);
-    r.wireWeight = storeDerived((d * 0.5) * (d * 0.5) * kPi * r.wireLength * kWireWeightFactor / 16);
+    r.wireWeight = storeDerived((d * 0.5) * (d * 0.5) * kPi * r.wireLength * kCopperGramsPerCubicInch);
     r.coreWeight = storeDerived(static_cast<double>(r.density) * r.coreVolume);
 }
 

@@ -5,6 +5,7 @@
 #include "model/number_format.h"
 #include "platform/raster/code_page_437.h"
 #include "platform/runtime/screen.h"
+#include "shared/overflow_leftovers.h"
 
 namespace kestravo {
 
@@ -23,14 +24,23 @@ std::string_view fitToRow(std::string_view text) {
     return text.substr(0, end);
 }
 
-void printWithinRow(std::string_view text, bool lineEnd) { pf::printText(fitToRow(text), lineEnd); }
+// A text printed from where the cursor is first wipes what an overflow form
+// printed there before left beyond it; a figure in its overflow form (wider
+// than the template it was printed under, fieldWidth) is remembered.
+void printWithinRow(std::string_view text, bool lineEnd, int fieldWidth = -1) {
+    const int row = pf::cursorRow(), column = pf::cursorColumn();
+    const std::string_view fitted = fitToRow(text);
+    prepareCellsFor(row, column, fitted, fieldWidth);
+    pf::placeCursor(row, column);
+    pf::printText(fitted, lineEnd);
+}
 
 }  // namespace
 
 void printNumber(float x, bool lineEnd) { printWithinRow(freeFormat(x), lineEnd); }
 
 void printUnderTemplate(std::string_view templ, std::initializer_list<float> values, bool lineEnd) {
-    printWithinRow(underTemplate(templ, values), lineEnd);
+    printWithinRow(underTemplate(templ, values), lineEnd, cellWidth(templ));
 }
 
 void printerNumber(float x, bool lineEnd) { pf::printerText(freeFormat(x), lineEnd); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/os/program_name.h"
 #include "platform/runtime/screen.h"
 #include "settings.h"
 #include "shared/text_output.h"
@@ -158,17 +159,22 @@ void showShellWords(std::string_view words) {
     }
 }
 
-// Runs the designer and waits for it. When the shell itself could not be
-// started the run stops with the reason ("Out of memory" or "Illegal function
-// call") and a failing status. A shell that starts but cannot find or run the
-// designer says so itself; its words are shown until a key, and the splash
-// then ends normally.
-void launchDesigner() {
+// Runs the designer and waits for it; its exit status is the splash's
+// (128 + n when a signal n ended it). When the shell itself could not be
+// started the run stops with the reason ("Out of memory" or "Illegal
+// function call") and the status of a command that could not be started.
+// A shell that starts but cannot find or run the designer says so itself;
+// its words are shown until a key, and the splash ends as a command that
+// could not be started (127).
+int launchDesigner() {
     const pf::CommandResult result = pf::runCommand("kestravo");
-    if (!result.started) endSplash(1, result.failure);
+    if (!result.started) endSplash(kShellNotFound, std::string(pf::programName()) + ": " + result.failure);
     const bool shellRefused = result.exitStatus == kShellNotFound || result.exitStatus == kShellCannotRun;
-    if (shellRefused && result.errorOutput.find_first_not_of(" \t\r\n") != std::string::npos)
+    if (shellRefused && result.errorOutput.find_first_not_of(" \t\r\n") != std::string::npos) {
         showShellWords(result.errorOutput);
+        return kShellNotFound;
+    }
+    return result.exitStatus;
 }
 
 }  // namespace
@@ -183,8 +189,7 @@ EmblemColours emblemColoursFor(int counter) {
 
 void runSplash() {
     drawStillScreen();
-    if (waitForAnswer()) launchDesigner();
-    endSplash(0);
+    endSplash(waitForAnswer() ? launchDesigner() : 0);
 }
 
 }  // namespace kestravo::splash

@@ -2,7 +2,8 @@
 # Real-window tests of where the programs meet the desktop: what the window
 # title tells, starting without a display, full screen with and without a
 # window manager, a window destroyed by another client, the scale setting,
-# and the splash when the designer cannot be run. Each case starts its own
+# the splash when the designer cannot be run, and the two arguments both
+# programs answer without a window. Each case starts its own
 # programs under one Xvfb.
 #
 # desktop_edges.sh BIN_DIR E2E_TOOL [CASE...]   (default: every case)
@@ -59,14 +60,26 @@ case_title() {
   await_title "$wid" "Kestravo" 8
   xdotool key Escape; sleep 0.5; xdotool key Escape
   expect_exit 0
+  # A path in Latin-1 (é as one byte): the title stays valid UTF-8.
+  local latin1
+  latin1="$dir/caf$(printf '\351').prn"
+  start_app "$dir" kestravo KESTRAVO_SCALE=1 KESTRAVO_PRINTER="$latin1"
+  wid=$(find_window) ; [ -n "$wid" ] || { fail "no window appeared (Latin-1)"; return; }
+  await_title "$wid" "Kestravo" 2
+  xdotool key F9
+  await_title "$wid" "Kestravo — data sheet printed to $dir/caf�.prn" 3
+  [ -s "$latin1" ] || fail "no data sheet in the Latin-1 file"
+  xdotool key Escape
+  expect_exit 0
 }
 
 # ---- Without a display both programs refuse to start, unless a driver
 # without a window was asked for by name.
 case_no_display() {
-  local dir=$work/no_display program setting n=0 free=9999 want="kestravo: cannot open a window: no display (is DISPLAY set?)"
+  local dir=$work/no_display program setting n=0 free=9999 want
   while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free - 1)); done
   for program in kestravo kestravo-splash; do
+    want="$program: cannot open a window: no display (is DISPLAY set?)"
     for setting in "" ":$free"; do
       n=$((n + 1))
       if [ -z "$setting" ]; then
@@ -227,7 +240,7 @@ case_splash_without_designer() {
     [ "$("$tool" ink "$dir/$kind/words.png" 0 16 639 23)" -gt 100 ] || fail "$kind: no key line on the third row"
     [ "$("$tool" ink "$dir/$kind/words.png" 0 32 639 479)" = 0 ] || fail "$kind: more on the screen than the words"
     xdotool key space
-    expect_exit 0
+    expect_exit 127
     case $kind in
       missing) grep -q "kestravo: not found" "$dir/$kind/stderr" || fail "$kind: the shell's words are not on standard error" ;;
       not_executable) grep -q "Permission denied" "$dir/$kind/stderr" || fail "$kind: the shell's words are not on standard error" ;;
@@ -260,7 +273,41 @@ case_sound_device() {
   expect_exit 0
 }
 
-all_cases="title no_display full_screen destroyed_window scale splash_without_designer sound_device"
+# ---- --help and --version answer on standard output without a window (the
+# display is taken away to prove it); any other argument is ignored, said so.
+start_without_display() {  # start_without_display DIR PROGRAM ARGUMENT...
+  local dir=$1 program=$2
+  shift 2
+  mkdir -p "$dir"
+  ( cd "$dir" && exec env -u DISPLAY -u WAYLAND_DISPLAY "$bin_dir/$program" "$@" ) >"$dir/stdout" 2>"$dir/stderr" &
+  app_pid=$!
+}
+
+case_arguments() {
+  local dir=$work/arguments program n=0
+  for program in kestravo kestravo-splash; do
+    n=$((n + 1))
+    start_without_display "$dir/help$n" "$program" --help
+    expect_exit 0 10
+    head -n 1 "$dir/help$n/stdout" | grep -qx "Usage: $program \[--help | --version\]" ||
+      fail "$program --help: $(head -n 1 "$dir/help$n/stdout")"
+    grep -q -- "--version" "$dir/help$n/stdout" || fail "$program --help does not name --version"
+    [ -s "$dir/help$n/stderr" ] && fail "$program --help wrote to standard error"
+    start_without_display "$dir/version$n" "$program" nonsense --version
+    expect_exit 0 10
+    grep -Eqx "$program [0-9]+(\.[0-9]+)+" "$dir/version$n/stdout" || fail "$program --version: $(cat "$dir/version$n/stdout")"
+    [ "$(wc -l <"$dir/version$n/stdout")" = 1 ] || fail "$program --version wrote more than one line"
+    # Anything else: the program starts as ever (here: no display, status 1).
+    start_without_display "$dir/other$n" "$program" -x file.txt
+    expect_exit 1 10
+    grep -qxF "$program: argument \"-x\" ignored (see --help)" "$dir/other$n/stderr" || fail "$program: -x not said ignored"
+    grep -qxF "$program: argument \"file.txt\" ignored (see --help)" "$dir/other$n/stderr" ||
+      fail "$program: file.txt not said ignored"
+    grep -q "cannot open a window" "$dir/other$n/stderr" || fail "$program with an argument did not start as ever"
+  done
+}
+
+all_cases="arguments title no_display full_screen destroyed_window scale splash_without_designer sound_device"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"

@@ -36,6 +36,8 @@ case_fifo_printer() {
   [ -s "$dir/kestravo-screen-001.png" ] || { fail "no screen dump"; return; }
   start=$(date +%s.%N)
   xdotool key F9; sleep 1
+  # From the first half second of the wait the title says what is printing.
+  [ "$(title_of "$wid")" = "Kestravo — printing the data sheet…" ] || fail "title while waiting: $(title_of "$wid")"
   # While the job waits, the window is unmapped and mapped again: its
   # picture must come back, so the program repaints meanwhile.
   xdotool windowunmap --sync "$wid"; xdotool windowmap --sync "$wid"; sleep 0.8
@@ -78,7 +80,7 @@ case_close_while_waiting() {
 
 # ---- The X server drops the client: status 1 and a line, at once, 20 times.
 case_lost_display() {
-  local dir=$work/lost_display wid n
+  local dir=$work/lost_display wid n left
   for n in $(seq 1 20); do
     start_app "$dir/$n" kestravo
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared ($n)"; return; }
@@ -89,11 +91,19 @@ case_lost_display() {
       fail "try $n: no line on standard error: $(head -c 300 "$dir/$n/stderr")"
     [ "$case_failed" = 0 ] || return
   done
+  # A print command the designer was waiting for ends with it.
+  start_app "$dir/spooler" kestravo KESTRAVO_PRINTER="|sleep 30.75; cat >'$dir/spooled'"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared (spooler)"; return; }
+  sleep 0.5; xdotool key F9; sleep 1
+  xdotool windowkill "$wid"
+  expect_exit 1 5
+  sleep 0.2
+  left=$(pgrep -f "sleep 30.75") && { fail "the spooler was left running"; kill $left; }
 }
 
 # ---- SIGINT and SIGTERM: a clean end with 128 + the signal's number.
 case_signals() {
-  local dir=$work/signals wid signal status splash designer
+  local dir=$work/signals wid signal status splash designer left
   for signal in INT:130 TERM:143 HUP:129; do
     start_app "$dir" kestravo
     wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
@@ -101,6 +111,14 @@ case_signals() {
     kill -"${signal%:*}" "$app_pid"
     expect_exit "${signal#*:}" 5
   done
+  # A signal while a print command keeps the job waiting ends the command too.
+  start_app "$dir" kestravo KESTRAVO_PRINTER="|sleep 30.5; cat >'$dir/spooled'"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared (spooler)"; return; }
+  sleep 0.5; xdotool key F9; sleep 1
+  kill -TERM "$app_pid"
+  expect_exit 143 5
+  sleep 0.2
+  left=$(pgrep -f "sleep 30.5") && { fail "a signal left the spooler running"; kill $left; }
   # The splash passes the signal on to the designer it runs, and ends after it.
   for signal in TERM:143 INT:130; do
     start_app "$dir" kestravo-splash
@@ -115,6 +133,16 @@ case_signals() {
     expect_exit "${signal#*:}" 5
     kill -0 "$designer" 2>/dev/null && { fail "the designer is still running"; kill -KILL "$designer"; }
   done
+  # A designer ended by a signal of its own: the splash ends with its status.
+  start_app "$dir" kestravo-splash
+  wid=$(find_window); [ -n "$wid" ] || { fail "no splash window"; return; }
+  sleep 0.5; xdotool key y
+  designer_wid=$(find_window "$wid")
+  [ -n "$designer_wid" ] || { fail "the designer did not start"; return; }
+  designer=$(xdotool getwindowpid "$designer_wid")
+  sleep 0.5
+  kill -KILL "$designer"
+  expect_exit 137 5
 }
 
 # ---- A file-size limit: the job that does not fit is a Device fault, cut

@@ -21,6 +21,8 @@ for size in 64 256; do
   check "icon ${size}x${size}" "[ -s '$icon' ] && file '$icon' | grep -q '$size x $size'"
 done
 check "manual page kestravo(1)" "[ -s '$prefix/share/man/man1/kestravo.1' ] && grep -q '^.TH KESTRAVO 1' '$prefix/share/man/man1/kestravo.1'"
+check "man kestravo-splash finds its page with the exit statuses 1, 127 and 128+n" \
+  "MANPATH='$prefix/share/man' MANWIDTH=80 man kestravo-splash 2>/dev/null | sed -n '/^EXIT STATUS/,/^SEE ALSO/p' | tr -s ' ' | grep -q '^ 127 ' && MANPATH='$prefix/share/man' MANWIDTH=80 man kestravo-splash 2>/dev/null | grep -q '128+n'"
 check "manual page lists the printer setting" "grep -q KESTRAVO_PRINTER '$prefix/share/man/man1/kestravo.1'"
 check "manual page kestravo-splash(1)" "grep -q '^.TH KESTRAVO.-SPLASH 1' '$prefix/share/man/man1/kestravo-splash.1'"
 check "kestravo-splash(1) lists its exit statuses" "grep -q '^.SH EXIT STATUS' '$prefix/share/man/man1/kestravo-splash.1'"

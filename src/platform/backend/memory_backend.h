@@ -60,7 +60,8 @@ public:
     std::function<void(MemoryBackend&)> refill;
     std::tm now{};                // the local time the clock reports
     int deviceWaits = 0;          // steps a device kept a print job waiting
-    // Called at each of those steps (a test may close the window there).
+    // Called at each of those steps (a test may close the window there, or
+    // move the clock on: the steps themselves take no time on it).
     std::function<void(MemoryBackend&)> onDeviceWait;
     std::size_t stepsLeft() const { return script_.size(); }
 
@@ -75,6 +76,7 @@ public:
     void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;
     void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
     std::tm localTime() override;
+    double clockNow() override { return clockSeconds; }
     void setTitle(const std::string& title, double secondsShown) override;
     void hideWindow() override;
     void showWindow() override;

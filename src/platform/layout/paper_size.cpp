@@ -19,6 +19,17 @@ bool holdsAPrinterPage(double width, double height) {
            height >= 30 * kPrinterLineHeight + 2 * kPrinterMarginTopBottom;
 }
 
+// The names libpaper knows whose sheets hold a printed page, "a4, letter, ...".
+std::string knownPaperNames() {
+    std::string names;
+    for (const struct paper* p = paperfirst(); p; p = papernext(p)) {
+        if (!holdsAPrinterPage(paperpswidth(p), paperpsheight(p))) continue;
+        if (!names.empty()) names += ", ";
+        names += papername(p);
+    }
+    return names;
+}
+
 PaperSize libpaperDefault() {
     paperinit();
     char* name = systempapername();
@@ -26,12 +37,16 @@ PaperSize libpaperDefault() {
     std::free(name);
     PaperSize paper = paperSizeNamed(chosen).value_or(PaperSize{});
     if (paper.name.empty()) {
-        if (const struct paper* info = paperinfo(chosen.c_str());
-            info && holdsAPrinterPage(paperpswidth(info), paperpsheight(info))) {
+        const struct paper* info = paperinfo(chosen.c_str());
+        if (info && holdsAPrinterPage(paperpswidth(info), paperpsheight(info))) {
             paper = PaperSize{chosen, paperpswidth(info), paperpsheight(info)};
         } else {
-            std::fprintf(stderr, "kestravo: paper size \"%s\" does not hold a printed page; using A4\n",
-                         chosen.c_str());
+            if (info)
+                std::fprintf(stderr, "kestravo: paper size \"%s\" does not hold a printed page; using A4\n",
+                             chosen.c_str());
+            else
+                std::fprintf(stderr, "kestravo: paper size \"%s\" is unknown; using A4 (known: %s)\n", chosen.c_str(),
+                             knownPaperNames().c_str());
             paper = *paperSizeNamed("a4");
         }
     }

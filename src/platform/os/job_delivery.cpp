@@ -1,12 +1,12 @@
 #include "platform/os/job_delivery.h"
 
+#include "platform/os/child_process.h"
+#include "platform/os/error_output_relay.h"
+
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-extern char** environ;
 
 namespace kestravo::platform {
 
@@ -180,50 +178,22 @@ std::string numberedName(const std::string& stem, long number, const std::string
 class Spooler {
 public:
     // Starts /bin/sh -c command in a process group of its own, its standard
-    // input the read end of a new pipe, with the usual signal dispositions.
+    // input the read end of a new pipe and its standard error relayed.
     std::string start(const std::string& command) {
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0) return reasonFor(errno);
         FileDescriptor readEnd(fds[0]);
         input_.adopt(fds[1]);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[0], 0);
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t defaults, none;
-        sigemptyset(&defaults);
-        for (int s : {SIGPIPE, SIGXFSZ, SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&defaults, s);
-        sigemptyset(&none);
-        posix_spawnattr_setsigdefault(&attr, &defaults);
-        posix_spawnattr_setsigmask(&attr, &none);
-        posix_spawnattr_setpgroup(&attr, 0);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-        std::string shell = "/bin/sh", dashC = "-c", line = command;
-        char* argv[] = {shell.data(), dashC.data(), line.data(), nullptr};
-        const int rc = posix_spawn(&pid_, shell.c_str(), &actions, &attr, argv, environ);
-        posix_spawnattr_destroy(&attr);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) {
-            pid_ = -1;
-            return reasonFor(rc);
-        }
-#ifdef SYS_pidfd_open
-        pidfd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));  // -1 on an old kernel: steps only
-#endif
+        errors_.open();
+        ChildCommand child;
+        child.commandLine = command;
+        child.standardInput = fds[0];
+        child.standardError = errors_.writeEnd();
+        const int rc = child_.start(child);
+        errors_.closeWriteEnd();
+        if (rc != 0) return reasonFor(rc);
         ::fcntl(input_.get(), F_SETFL, ::fcntl(input_.get(), F_GETFL) | O_NONBLOCK);
         return "";
-    }
-
-    ~Spooler() {
-        if (pid_ > 0 && !reaped_) {
-            ::kill(-pid_, SIGKILL);
-            ::kill(pid_, SIGKILL);
-            int status = 0;
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
-        }
-        if (pidfd_ >= 0) ::close(pidfd_);
     }
 
     int input() const { return input_.get(); }
@@ -235,24 +205,19 @@ public:
     }
 
     // True once the command has ended (its status kept).
-    bool ended() {
-        if (reaped_) return true;
-        int status = 0;
-        const pid_t r = ::waitpid(pid_, &status, WNOHANG);
-        if (r == pid_) {
-            reaped_ = true;
-            status_ = status;
-        }
-        return reaped_;
-    }
+    bool ended() { return child_.ended(); }
 
-    // Sleeps one step, waking early when the command ends or, while the
+    // Sleeps one step, passing on what the command writes on its standard
+    // error meanwhile, and waking early when the command ends or, while the
     // input is open, when its reader closes it.
     void sleepStep(const Deadline& deadline) {
-        pollfd p[2] = {{input_.get(), 0, 0}, {pidfd_, POLLIN, 0}};
-        ::poll(p, 2, deadline.stepMs());
+        pollfd p[3] = {{input_.get(), 0, 0}, {errors_.readEnd(), POLLIN, 0}, {child_.exitedFd(), POLLIN, 0}};
+        ::poll(p, 3, deadline.stepMs());
         deadline.meanwhile();
     }
+
+    // Passes on what the command wrote on its standard error so far.
+    void relayErrors() { errors_.drain(); }
 
     bool readerGone() const {
         if (input_.get() < 0) return false;
@@ -260,20 +225,24 @@ public:
         return ::poll(&p, 1, 0) == 1 && (p.revents & POLLERR);
     }
 
-    int status() const { return status_; }
+    int status() const { return child_.waitStatus(); }
+
+    // The command's own last words on its standard error, "" when none.
+    std::string ownReason() {
+        errors_.drain();
+        return errors_.lastLine();
+    }
 
 private:
-    pid_t pid_ = -1;
-    int pidfd_ = -1;
+    ChildProcess child_;
     FileDescriptor input_;
-    bool reaped_ = false;
-    int status_ = 0;
+    ErrorOutputRelay errors_;
 };
 
-std::string statusFailure(int status) {
-    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return "exited with status " + std::to_string(WEXITSTATUS(status));
-    return "";
+// A failure with the command's own words for it: "exited with status 1
+// (lp: No default destination)".
+std::string withReason(const std::string& failure, const std::string& reason) {
+    return reason.empty() ? failure : failure + " (" + reason + ")";
 }
 
 std::string tookOnly(std::size_t taken, std::size_t size) {
@@ -380,8 +349,14 @@ std::string saveWholeFile(const std::string& path, std::string_view bytes, const
 std::string pipeJob(const std::string& command, std::string_view bytes, const DeviceWait& wait) {
     if (command.empty()) return "no printer command given";
     const QuietWriteSignals quiet;
-    const Deadline deadline(wait);
     Spooler spooler;
+    // What the command says on its standard error is passed on at every
+    // step, so a talkative one never waits on a full pipe for us.
+    const DeviceWait relaying{wait.limitSeconds, [&] {
+                                  spooler.relayErrors();
+                                  if (wait.meanwhile) wait.meanwhile();
+                              }};
+    const Deadline deadline(relaying);
     if (std::string failure = spooler.start(command); !failure.empty()) return located(command, failure);
     const WriteOutcome out = writeAll(spooler.input(), bytes, deadline);
     if (out.timedOut) return located(command, kDeviceTimeout);
@@ -400,18 +375,19 @@ std::string pipeJob(const std::string& command, std::string_view bytes, const De
     if (taken < bytes.size()) {
         // The job is lost either way. A command that has stopped reading
         // gets a moment to end, for its status; if it runs on it is ended.
-        const DeviceWait moment{std::min(kStatusWaitSeconds, wait.limitSeconds), wait.meanwhile};
+        const DeviceWait moment{std::min(kStatusWaitSeconds, wait.limitSeconds), relaying.meanwhile};
         const Deadline statusDeadline(moment);
         while (!spooler.ended() && !statusDeadline.passed()) spooler.sleepStep(statusDeadline);
-        const std::string status = spooler.ended() ? statusFailure(spooler.status()) : "";
-        return located(command, tookOnly(taken, bytes.size()) + (status.empty() ? "" : ", then " + status));
+        const std::string status = spooler.ended() ? waitStatusText(spooler.status()) : "";
+        return located(command, withReason(tookOnly(taken, bytes.size()) + (status.empty() ? "" : ", then " + status),
+                                           spooler.ownReason()));
     }
     while (!spooler.ended()) {
         if (deadline.passed()) return located(command, kDeviceTimeout);
         spooler.sleepStep(deadline);
     }
-    const std::string status = statusFailure(spooler.status());
-    return status.empty() ? "" : located(command, status);
+    const std::string status = waitStatusText(spooler.status());
+    return status.empty() ? "" : located(command, withReason(status, spooler.ownReason()));
 }
 
 }  // namespace kestravo::platform

@@ -46,6 +46,10 @@ struct State {
     std::array<std::array<Cell, kColumns + 1>, kMaxRows + 1> cells{};
     MouseDriver mouse;
     PrintJob print;
+    // What a device wait is printing ("the data sheet"; "" for none), and
+    // whether the title has said so.
+    std::string printing;
+    bool printingShown = false;
     ScreenRecording recording;  // while a printable screen is shown
     std::mt19937 random{1};
     std::string interpreter = "/bin/sh";

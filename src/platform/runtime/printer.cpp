@@ -54,8 +54,38 @@ void printerText(std::string_view text, bool lineEnd) {
 
 void setDeviceTimeLimit(double seconds) { deviceTimeLimit = seconds; }
 
+// A wait that has lasted this long says in the title what it prints.
+constexpr double kPrintingNoticeSeconds = 0.5;
+
+std::string printingTitle(std::string_view what) { return outcomeTitle("printing " + std::string(what) + "\u2026"); }
+
 DeviceWait windowDeviceWait() {
-    return {deviceTimeLimit, [] { state().backend->whileDeviceWaits(state().surface, detail::pointerImage()); }};
+    const double began = state().backend->clockNow();
+    return {deviceTimeLimit, [began] {
+                auto& s = state();
+                s.backend->whileDeviceWaits(s.surface, detail::pointerImage());
+                if (s.printing.empty() || s.printingShown) return;
+                if (s.backend->clockNow() - began < kPrintingNoticeSeconds) return;
+                s.backend->setTitle(printingTitle(s.printing), 0);
+                s.printingShown = true;
+            }};
+}
+
+PrintingNotice::PrintingNotice(std::string_view what) {
+    state().printing = what;
+    state().printingShown = false;
+}
+
+PrintingNotice::~PrintingNotice() {
+    auto& s = state();
+    s.printing.clear();
+    s.printingShown = false;
+}
+
+void PrintingNotice::clear() {
+    auto& s = state();
+    if (s.printingShown) s.backend->setTitle(std::string(kWindowTitle), 0);
+    s.printingShown = false;
 }
 
 namespace {
@@ -78,9 +108,13 @@ bool endPrintJob(std::string_view jobName) {
     // does not print it again.
     s.backend->endButtonRepeat();
     if (s.backend->capturePrintJob(job)) return true;
+    PrintingNotice notice("the " + std::string(jobName));
     const Delivery delivery = deliverJob(printerDestinationFromEnvironment(), job, jobName);
     if (delivery.failure.empty()) {
-        if (!delivery.where.empty()) showOutcome(std::string(jobName) + " printed to " + delivery.where);
+        if (delivery.where.empty())
+            notice.clear();
+        else
+            showOutcome(std::string(jobName) + " printed to " + delivery.where);
         return true;
     }
     showFailure(deviceMessage(delivery.failure));

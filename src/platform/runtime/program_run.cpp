@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/os/program_name.h"
 #include "platform/runtime/screen.h"
 
 namespace kestravo::platform {
@@ -15,7 +16,7 @@ int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend,
     } catch (const ProgramEnd& end) {
         status = end.status;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "kestravo: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", programName(), e.what());
         status = 1;
     }
     return status;

@@ -118,10 +118,11 @@ PrintDocument printableScreenPage();
 // destination (not to a raw one, which takes the line printer's bytes only)
 // and tells the outcome in the title after dumpOutcome ("screen saved as
 // kestravo-screen-001.png and printed to kestravo-print-003.pdf"); a failure
-// beeps. Returns whether it printed or tried to, having told the outcome;
-// false when the screen is not printable or the destination raw, the title
-// left to the caller.
-bool printScreen(std::string_view dumpOutcome = "");
+// beeps. A dump that failed (dumpFailed, its failure in dumpOutcome) is told
+// with the print, once, as a failure. Returns whether it printed or tried
+// to, having told the outcome; false when the screen is not printable or
+// the destination raw, the title left to the caller.
+bool printScreen(std::string_view dumpOutcome = "", bool dumpFailed = false);
 
 // ---- Command interpreter ----
 struct CommandResult {

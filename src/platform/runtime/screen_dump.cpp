@@ -22,8 +22,8 @@ void takeScreenDump() {
         const std::string saved = "screen saved as " + dump.path;
         if (!printScreen(saved)) showOutcome(saved);
     } else {
-        showFailure("screen dump failed: " + dump.failure);
-        printScreen("screen not saved (" + dump.failure + ")");
+        const std::string failed = "screen dump failed: " + dump.failure;
+        if (!printScreen(failed, true)) showFailure(failed);
     }
 }
 

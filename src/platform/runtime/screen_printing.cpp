@@ -36,15 +36,23 @@ PrintDocument printableScreenPage() {
                             "Kestravo drafting drawing");
 }
 
-bool printScreen(std::string_view dumpOutcome) {
+bool printScreen(std::string_view dumpOutcome, bool dumpFailed) {
     if (!screenIsPrintable()) return false;
     const PrinterDestination destination = printerDestinationFromEnvironment();
     // A raw printer takes the line printer's bytes only; the screen has none.
     if (destination.takesPrinterBytes()) return false;
+    PrintingNotice notice("the drawing");
     const Delivery delivery = deliverDocument(destination, printableScreenPage());
-    const std::string before = dumpOutcome.empty() ? "drawing" : std::string(dumpOutcome) + " and";
     if (delivery.failure.empty()) {
-        if (!delivery.where.empty()) showOutcome(before + " printed to " + delivery.where);
+        if (delivery.where.empty()) {
+            notice.clear();
+            if (dumpFailed) showFailure(dumpOutcome);
+        } else if (dumpFailed) {
+            showFailure(std::string(dumpOutcome) + "; drawing printed to " + delivery.where);
+        } else {
+            const std::string before = dumpOutcome.empty() ? "drawing" : std::string(dumpOutcome) + " and";
+            showOutcome(before + " printed to " + delivery.where);
+        }
         return true;
     }
     showFailure((dumpOutcome.empty() ? "" : std::string(dumpOutcome) + "; ") + deviceMessage(delivery.failure));

@@ -20,10 +20,24 @@ namespace kestravo::platform {
 
 inline constexpr double kOutcomeSeconds = 5.0;
 
-// "Kestravo — TEXT" (UTF-8, the dash U+2014).
+// "Kestravo — TEXT" (UTF-8, the dash U+2014). A byte of TEXT that is not
+// part of valid UTF-8 (a file name in Latin-1) shows as U+FFFD.
 std::string outcomeTitle(std::string_view text);
 
 void showOutcome(std::string_view text);
 void showFailure(std::string_view text);
+
+// While one lives, a device wait (windowDeviceWait) that has lasted half a
+// second shows "Kestravo — printing WHAT…" ("the data sheet") until the
+// job's outcome replaces it; a job that ends with no outcome to tell calls
+// clear, which puts "Kestravo" back if the notice was shown.
+class PrintingNotice {
+public:
+    explicit PrintingNotice(std::string_view what);
+    ~PrintingNotice();
+    PrintingNotice(const PrintingNotice&) = delete;
+    PrintingNotice& operator=(const PrintingNotice&) = delete;
+    void clear();
+};
 
 }  // namespace kestravo::platform

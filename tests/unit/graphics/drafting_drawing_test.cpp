@@ -76,7 +76,7 @@ const Text kWhiteTexts[] = {
     {21, 2, "TRUE AL value =   6.305 "},
     {22, 2, "Core volume   =   0.3868 cc "},
     {23, 2, "Core weight   =    1.9342 gm "},
-    {24, 2, "Wire weight   =    0.0246 gm "},
+    {24, 2, "Wire weight   =    0.5254 gm "},
     {25, 2, "Mean core length  =  3.2038 cm"},
     {26, 2, "Cross sec. area   =  0.1207 cm²"},
     {15, 72, " 0.500"},

@@ -20,6 +20,7 @@
 #include "platform/layout/paper_size.h"
 #include "platform/image/png_image.h"
 #include "platform/runtime/screen.h"
+#include "platform/runtime/screen_dump.h"
 #include "platform/layout/screen_page_layout.h"
 #include "unit/pdf_reading.h"
 #include "unit/screen_test.h"
@@ -230,6 +231,63 @@ TEST_F(DrawingPage, PrintScreenTellsTheDumpAndThePrintTogetherAndARawPrinterGets
         }
     }
     EXPECT_FALSE(fs::exists(raw));
+    fs::remove_all(dir);
+}
+
+TEST_F(DrawingPage, AScreenDumpThatFailsIsToldOnceWithWhatThePrintDid) {
+    const fs::path dir = fs::temp_directory_path() / ("kestravo-drawing-dump-" + std::to_string(getpid()));
+    const fs::path gone = dir / "gone";
+    fs::create_directories(gone);
+    const fs::path before = fs::current_path();
+    // A working directory that no longer exists: no dump can be saved there.
+    fs::current_path(gone);
+    fs::remove(gone);
+    mem->capturePrinting = false;
+    showDrawing();
+    struct Case {
+        std::string setting;
+        std::string told;  // the start of the one title and the one line on standard error
+        std::string also;  // found further on in both
+    };
+    const std::string failed = "screen dump failed: kestravo-screen-001.png: No such file or directory";
+    const Case cases[] = {
+        {(dir / "pages").string(), failed + "; drawing printed to ", "kestravo-print-001.pdf"},
+        {(dir / "missing" / "sheet.pdf").string(), failed + "; Device fault: " + (dir / "missing").string(),
+         "No such file or directory"},
+        {"raw:" + (dir / "raw.prn").string(), failed, ""},
+    };
+    fs::create_directories(dir / "pages");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        mem->titles.clear();
+        ::testing::internal::CaptureStderr();
+        pf::keyAfterScreenDumps({"", 1});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("kestravo: " + c.told, 0), 0u) << err;
+        EXPECT_NE(err.find(c.also), std::string::npos) << err;
+        ASSERT_EQ(mem->titles.size(), 1u);
+        EXPECT_EQ(mem->titles[0].rfind("Kestravo \u2014 " + c.told, 0), 0u) << mem->titles[0];
+        EXPECT_NE(mem->titles[0].find(c.also), std::string::npos) << mem->titles[0];
+    }
+    fs::current_path(before);
+    fs::remove_all(dir);
+}
+
+TEST_F(DrawingPage, APrintOfTheDrawingThatWaitsSaysSoInTheTitle) {
+    const fs::path dir = fs::temp_directory_path() / ("kestravo-drawing-wait-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    mem->capturePrinting = false;
+    showDrawing();
+    setenv("KESTRAVO_PRINTER", ("|sleep 0.2; cat > '" + (dir / "drawing.pdf").string() + "'").c_str(), 1);
+    mem->onDeviceWait = [](pf::MemoryBackend& m) { m.clockSeconds += 0.1; };
+    mem->titles.clear();
+    EXPECT_TRUE(pf::printScreen());
+    ASSERT_EQ(mem->titles.size(), 2u);
+    EXPECT_EQ(mem->titles[0], "Kestravo \u2014 printing the drawing\u2026");
+    EXPECT_EQ(mem->titles[1].rfind("Kestravo \u2014 drawing printed to |sleep 0.2", 0), 0u) << mem->titles[1];
+    EXPECT_GT(fs::file_size(dir / "drawing.pdf"), 1000u);
     fs::remove_all(dir);
 }
 

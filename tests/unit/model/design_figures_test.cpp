@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {&DesignRecord::alValue200, "81.08"},
                       {&DesignRecord::turns360, "2.255"},
                       {&DesignRecord::turns200, "2.221"},
-                      {&DesignRecord::wireLength, "0.9594"}}},
+                      {&DesignRecord::wireLength, "0.9594"},
+                      {&DesignRecord::wireWeight, "1.1398"}}},
         WorkedDesign{"T50Mix2Awg24",
                      kT50,
                      kMix2,
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {&DesignRecord::turns360, "12.59"},
                       {&DesignRecord::turns200, "12.19"},
                       {&DesignRecord::wireLength, "11.37"},
+                      {&DesignRecord::wireWeight, "0.5254"},
                       {&DesignRecord::coreWeight, "1.934"}}},
         // Air core: circular turn area, and the 200° AL of µ ≤ 1.
         WorkedDesign{"T50Mix0Awg24",

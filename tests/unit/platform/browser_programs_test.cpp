@@ -40,10 +40,10 @@ TEST(InProcessPrograms, TheDesignerRunsOnAFreshStateWithTheSameBackEndAndTheSpla
             kestravo::runDesigner();
         } catch (const pf::ProgramEnd&) {
             seen.designerEnded = true;
-            throw pf::ProgramEnd{3};  // a failing designer still lets the splash end normally
+            throw pf::ProgramEnd{3};  // a failing designer: the splash ends with its status
         }
     });
-    EXPECT_EQ(runSplash(), 0);
+    EXPECT_EQ(runSplash(), 3);
     EXPECT_TRUE(seen.ran);
     EXPECT_TRUE(seen.sameBackend);
     EXPECT_TRUE(seen.freshScreen);

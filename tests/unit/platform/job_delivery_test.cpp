@@ -212,12 +212,23 @@ TEST_F(JobDelivery, ACommandCountsOnlyWhenItTookTheWholeJobAndEndedWell) {
         {"cat > /dev/null; kill -9 $$", "killed by signal 9", 1009},
         {"sleep 30", "Device timeout", 1009},
         {"no-such-spooler-anywhere", "the spooler took 0 of 1009 bytes, then exited with status 127", 1009},
+        // The command's own last words on its standard error come with it.
+        {"exec 0<&-; echo 'lp: starting' >&2; echo 'lp: No default destination' >&2; exit 1",
+         "the spooler took 0 of 1009 bytes, then exited with status 1 (lp: No default destination)", 1009},
+        {"cat > /dev/null; printf 'lpr: out of paper\\n\\n  \\n' >&2; exit 2",
+         "exited with status 2 (lpr: out of paper)", 1009},
+        {"cat > /dev/null; printf 'half a line' >&2; kill -9 $$", "killed by signal 9 (half a line)", 1009},
+        // More words than a pipe holds, before it reads a byte: no deadlock.
+        {"head -c 200000 /dev/zero | tr '\\0' x >&2; echo >&2; echo 'lp: done talking' >&2; cat > /dev/null; exit 1",
+         "exited with status 1 (lp: done talking)", 300000},
     };
     for (const Case& c : cases) {
         fs::remove(out);
         const std::string job = jobOf(c.size);
         const auto start = std::chrono::steady_clock::now();
+        ::testing::internal::CaptureStderr();  // the commands' words pass through
         const std::string failure = pf::pipeJob(c.command, job, {0.5, {}});
+        ::testing::internal::GetCapturedStderr();
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         SCOPED_TRACE(c.command);
         EXPECT_LT(took, 5.0);
@@ -243,4 +254,13 @@ TEST_F(JobDelivery, AWaitThatEndsTheProgramEndsTheSpoolerToo) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5);
     usleep(800000);
     EXPECT_FALSE(fs::exists(mark));
+}
+
+TEST_F(JobDelivery, ACommandsErrorOutputStillReachesStandardError) {
+    ::testing::internal::CaptureStderr();
+    const std::string failure = pf::pipeJob("cat > /dev/null; echo 'lp: No default destination' >&2; exit 1",
+                                            jobOf(1009), {2, {}});
+    const std::string seen = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(contains(failure, "exited with status 1 (lp: No default destination)")) << failure;
+    EXPECT_EQ(seen, "lp: No default destination\n");
 }

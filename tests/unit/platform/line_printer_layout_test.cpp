@@ -187,21 +187,34 @@ TEST(PaperSize, KestravoPaperOverridesTheSystemsPaper) {
         const char* setting;
         const char* papersize;  // libpaper's own setting
         const char* expected;
+        std::vector<std::string> told;  // found on standard error; nothing said when empty
     };
     const Case cases[] = {
-        {"letter", "a4", "letter"}, {"A4", "letter", "a4"},      {nullptr, "letter", "letter"},
-        {nullptr, "a4", "a4"},      {"legal", "letter", "letter"},
+        {"letter", "a4", "letter", {}},
+        {"A4", "letter", "a4", {}},
+        {nullptr, "letter", "letter", {}},
+        {nullptr, "a4", "a4", {}},
+        {"legal", "letter", "letter", {"KESTRAVO_PAPER=legal is neither a4 nor letter"}},
+        {nullptr, "legal", "legal", {}},
+        // A name libpaper does not know is said to be unknown, with the known ones.
+        {nullptr, "bogus", "a4", {"paper size \"bogus\" is unknown; using A4 (known: ", "a4", "letter", "legal"}},
+        // A known sheet too small for the 80 columns.
+        {nullptr, "a6", "a4", {"paper size \"a6\" does not hold a printed page; using A4"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting ? c.setting : "unset") + " " + c.papersize);
         if (c.setting)
             setenv("KESTRAVO_PAPER", c.setting, 1);
         else
             unsetenv("KESTRAVO_PAPER");
         setenv("PAPERSIZE", c.papersize, 1);
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(pf::systemPaperSize().name, c.expected) << (c.setting ? c.setting : "unset") << " " << c.papersize;
+        EXPECT_EQ(pf::systemPaperSize().name, c.expected);
         const std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.empty(), std::string(c.setting ? c.setting : "") != "legal") << err;
+        EXPECT_EQ(err.empty(), c.told.empty()) << err;
+        for (const std::string& words : c.told) EXPECT_NE(err.find(words), std::string::npos) << err;
+        // The known ones are sheets that hold a page: not a6.
+        EXPECT_EQ(err.find(" a6,"), std::string::npos) << err;
     }
     unsetenv("KESTRAVO_PAPER");
     unsetenv("PAPERSIZE");

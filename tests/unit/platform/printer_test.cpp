@@ -13,6 +13,7 @@
 
 #include "unit/test_files.h"
 #include "platform/runtime/memory_runtime.h"
+#include "platform/os/job_delivery.h"
 #include "platform/os/printer_destination.h"
 #include "platform/runtime/screen.h"
 #include "unit/pdf_reading.h"
@@ -204,6 +205,90 @@ TEST_F(Printer, APrinterThatNeverGetsReadyIsADeviceTimeoutAndTheWindowStaysAlive
     ASSERT_EQ(mem->titles.size(), 1u);
     EXPECT_NE(mem->titles[0].find("Device timeout"), std::string::npos);
     EXPECT_GE(mem->deviceWaits, 5);
+}
+
+TEST_F(Printer, AWaitOfHalfASecondSaysInTheTitleWhatIsPrintingUntilTheOutcome) {
+    mem->capturePrinting = false;
+    const fs::path out = dir / "out.prn";
+    const std::string printing = "Kestravo \u2014 printing the data sheet\u2026";
+    struct Case {
+        const char* name;
+        std::string setting;
+        double secondsPerStep;  // the virtual clock's move at each step of the wait
+        bool noticed;
+        std::string outcome;  // the start of the title that follows
+    };
+    const Case cases[] = {
+        {"a spooler that dawdles", "raw:|sleep 0.2; cat > '" + out.string() + "'", 0.1, true,
+         "Kestravo \u2014 data sheet printed to"},
+        {"a spooler that fails late", "raw:|sleep 0.2; exit 4", 0.1, true, "Kestravo \u2014 Device fault: "},
+        {"a wait shorter than half a second", "raw:|sleep 0.2; cat > '" + out.string() + "'", 0.0001, false,
+         "Kestravo \u2014 data sheet printed to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mem = &pf::installMemoryBackend();
+        mem->capturePrinting = false;
+        setenv("KESTRAVO_PRINTER", c.setting.c_str(), 1);
+        // At every step: the notice is not there before half a second.
+        double began = -1;
+        bool early = false;
+        mem->onDeviceWait = [&](pf::MemoryBackend& m) {
+            if (began < 0) began = m.clockSeconds;
+            const bool shown = !m.titles.empty() && m.titles.back() == printing;
+            if (shown && m.clockSeconds - began < 0.5 - c.secondsPerStep) early = true;
+            m.clockSeconds += c.secondsPerStep;
+        };
+        ::testing::internal::CaptureStderr();
+        pf::beginPrintJob();
+        pf::printerText("slow", true);
+        pf::endPrintJob("data sheet");
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(early);
+        ASSERT_EQ(mem->titles.size(), c.noticed ? 2u : 1u);
+        if (c.noticed) {
+            EXPECT_EQ(mem->titles[0], printing);
+        }
+        EXPECT_EQ(mem->titles.back().rfind(c.outcome, 0), 0u) << mem->titles.back();
+    }
+}
+
+TEST_F(Printer, ANoticeWithNoOutcomeToFollowGivesTheTitleBack) {
+    mem->onDeviceWait = [](pf::MemoryBackend& m) { m.clockSeconds += 0.1; };
+    {
+        pf::PrintingNotice notice("the fax form");
+        const pf::DeviceWait wait = pf::windowDeviceWait();
+        for (int step = 0; step < 8; ++step) wait.meanwhile();
+        notice.clear();
+    }
+    const std::vector<std::string> told = {"Kestravo \u2014 printing the fax form\u2026", "Kestravo"};
+    EXPECT_EQ(mem->titles, told);
+    // Without a notice alive a wait says nothing: a screen dump's, say.
+    mem->titles.clear();
+    const pf::DeviceWait wait = pf::windowDeviceWait();
+    for (int step = 0; step < 8; ++step) wait.meanwhile();
+    EXPECT_TRUE(mem->titles.empty());
+}
+
+TEST(WindowTitle, BytesThatAreNotUtf8ShowAsReplacementCharacters) {
+    struct Case {
+        std::string text, shown;
+    };
+    const std::string r = "\uFFFD";
+    const Case cases[] = {
+        {"printed to caf\xC3\xA9.pdf", "printed to caf\u00E9.pdf"},  // UTF-8 stays
+        {"printed to caf\xE9.pdf", "printed to caf" + r + ".pdf"},     // Latin-1 é
+        {"\xE9\xE8", r + r},                                           // one each
+        {"\xC3", r},                                                     // cut short at the end
+        {"\xC3(", r + "("},                                              // cut short inside
+        {"\xC0\xAF", r + r},                                            // overlong
+        {"\xE0\x80\xAF", r + r + r},                                    // overlong, three bytes
+        {"\xED\xA0\x80", r + r + r},                                    // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},                             // past U+10FFFF
+        {"\xF0\x9F\x96\xA8 \u2014 \u00B0", "\xF0\x9F\x96\xA8 \u2014 \u00B0"},  // four, three and two bytes
+        {"\x80 stray", r + " stray"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pf::outcomeTitle(c.text), "Kestravo \u2014 " + c.shown) << c.text;
 }
 
 TEST_F(Printer, ClosingTheWindowWhileASpoolerDawdlesEndsTheProgram) {

@@ -77,7 +77,7 @@ TEST_F(DataReport, StartDesignSheetIsByteExact) {
         "   Cross sec. area   =cm    0.0020 +/-.010\r\n"
         "   Core volume       =cc    0.0006 +/-.015\r\n"
         "   Core weight       =gm    0.0036 \r\n"
-        "   Wire weight       =gm    0.0534 \r\n"
+        "   Wire weight       =gm    1.1398 \r\n"
         "\f\r\n";
     EXPECT_EQ(printOnce(), expected);
 }
@@ -108,7 +108,7 @@ TEST_F(DataReport, T50InMix2With24AwgIsByteExact) {
         "   Cross sec. area   =cm    0.1207 +/-.040\r\n"
         "   Core volume       =cc    0.3868 +/-.060\r\n"
         "   Core weight       =gm    1.9342 \r\n"
-        "   Wire weight       =gm    0.0246 \r\n"
+        "   Wire weight       =gm    0.5254 \r\n"
         "\f\r\n";
     EXPECT_EQ(printOnce(), expected);
 }
@@ -144,7 +144,7 @@ TEST_F(DataReport, CustomCoreIsNamedBySizeNumber) {
         "   Cross sec. area   =cm    0.2016 +/-.040\r\n"
         "   Core volume       =cc    1.0055 +/-.060\r\n"
         "   Core weight       =gm    6.0330 \r\n"
-        "   Wire weight       =gm    0.4966 \r\n"
+        "   Wire weight       =gm   10.5958 \r\n"
         "\f\r\n";
     EXPECT_EQ(printOnce(), expected);
 }

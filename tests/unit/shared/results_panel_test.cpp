@@ -35,7 +35,7 @@ TEST_F(ResultsPanelTest, StartDesignIsShownBeforeAnyKey) {
         {14, 24, "L  =  0.2992 cm  PERM. µo  =   20.0 "},
         {15, 22, "  A² =  0.0020 cm  Tc ppm/°c = +280.0  "},
         {16, 24, "V  =  0.0006 cc  Toroid wt =   0.004 gm "},
-        {17, 22, "  AL = 78.6647     Wire  wt  =  0.0534 gm "},
+        {17, 22, "  AL = 78.6647     Wire  wt  =  1.1398 gm "},
         {26, 65, "  0.000081 Ω"},
     });
     // Colours: white part name and figures, green word and labels, the code

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/os/program_name.h"
 #include "platform/runtime/memory_runtime.h"
 #include "platform/runtime/screen.h"
 #include "splash/splash.h"
@@ -30,9 +31,11 @@ protected:
         marker_ = dir_ / "designer-ran";
         if (const char* p = std::getenv("PATH")) savedPath_ = p;
         mem_ = &pf::installMemoryBackend();
+        pf::setProgramName("kestravo-splash");
     }
 
     void TearDown() override {
+        pf::setProgramName("kestravo");
         if (savedPath_)
             setenv("PATH", savedPath_->c_str(), 1);
         else
@@ -91,11 +94,31 @@ TEST_F(Launch, YRunsTheDesignerWaitsForItAndEndsWithStatusZero) {
     }
 }
 
-TEST_F(Launch, DesignerEndingWithAFailureStillEndsTheSplashNormally) {
-    installDesigner(3);
-    mem_->key("y");
-    EXPECT_EQ(run(), 0);
-    EXPECT_TRUE(fs::exists(marker_));
+TEST_F(Launch, TheSplashEndsWithTheDesignersStatus) {
+    struct Case {
+        const char* name;
+        const char* ending;  // the designer's last command
+        int status;
+    };
+    const Case cases[] = {
+        {"success", "exit 0", 0},
+        {"failure", "exit 3", 3},
+        {"usage", "exit 2", 2},
+        {"SIGTERM", "kill -TERM $$", 128 + 15},
+        {"SIGKILL", "kill -KILL $$", 128 + 9},
+    };
+    for (const Case& c : cases) {
+        mem_ = &pf::installMemoryBackend();
+        const fs::path script = dir_ / "bin" / "kestravo";
+        std::ofstream(script) << "#!/bin/sh\necho ran > '" << marker_.string() << "'\n" << c.ending << "\n";
+        fs::permissions(script, fs::perms::owner_all);
+        usePath((dir_ / "bin").string() + ":/usr/bin:/bin");
+        fs::remove(marker_);
+        mem_->key("y").key("N");
+        EXPECT_EQ(run(), c.status) << c.name;
+        EXPECT_TRUE(fs::exists(marker_)) << c.name;
+        EXPECT_EQ(mem_->stepsLeft(), 1u) << c.name << ": nothing is read after it";
+    }
 }
 
 TEST_F(Launch, NRunsNothing) {
@@ -105,15 +128,16 @@ TEST_F(Launch, NRunsNothing) {
     EXPECT_FALSE(fs::exists(marker_));
 }
 
-TEST_F(Launch, ADesignerNotFoundOrNotRunnableShowsTheShellsWordsUntilAKeyThenEndsNormally) {
+TEST_F(Launch, ADesignerNotFoundOrNotRunnableShowsTheShellsWordsUntilAKeyThenEndsWith127) {
     struct Case {
         const char* name;
         bool present;  // true: a designer file is there, but not executable
         const char* words;
+        int status;
     };
     const Case cases[] = {
-        {"not found", false, "not found"},
-        {"cannot run", true, "Permission denied"},
+        {"not found", false, "not found", 127},
+        {"cannot run", true, "Permission denied", 127},
     };
     for (const Case& c : cases) {
         mem_ = &pf::installMemoryBackend();
@@ -137,7 +161,7 @@ TEST_F(Launch, ADesignerNotFoundOrNotRunnableShowsTheShellsWordsUntilAKeyThenEnd
         ::testing::internal::CaptureStderr();
         const int status = run();
         const std::string err = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
         // The shell's own words, on standard error and on the screen.
         EXPECT_NE(err.find("kestravo"), std::string::npos) << err;
         EXPECT_NE(err.find(c.words), std::string::npos) << err;
@@ -158,21 +182,21 @@ TEST_F(Launch, ADesignerThatFailsOnItsOwnPassesItsWordsOnAndShowsNothing) {
     usePath((dir_ / "bin").string() + ":/usr/bin:/bin");
     mem_->key("Y").key("N");
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), 1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "kestravo: cannot open a window\n");
     EXPECT_EQ(mem_->stepsLeft(), 1u) << "no key is waited for";
     EXPECT_TRUE(screenBlank());
 }
 
-TEST_F(Launch, ShellThatCannotStartIsAnIllegalFunctionCall) {
+TEST_F(Launch, ShellThatCannotStartIsAnIllegalFunctionCallAndTheStatusOfACommandNotStarted) {
     installDesigner();
     pf::setCommandInterpreter((dir_ / "no-such-shell").string());
     mem_->key("Y").key("N");
     ::testing::internal::CaptureStderr();
     const int status = run();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(err, "Illegal function call\n");
+    EXPECT_EQ(status, 127);
+    EXPECT_EQ(err, "kestravo-splash: Illegal function call\n");
     EXPECT_FALSE(fs::exists(marker_));
     EXPECT_EQ(mem_->stepsLeft(), 1u);
     EXPECT_TRUE(screenBlank());

@@ -29,7 +29,9 @@
 #include "platform/os/ending_signals.h"
 #include "platform/input/input_pace.h"
 #include "platform/backend/paced_backend.h"
+#include "platform/os/child_process.h"
 #include "platform/os/program_end.h"
+#include "platform/os/program_name.h"
 #include "platform/backend/sdl/sdl_keys.h"
 #include "platform/raster/tile_tracker.h"
 #include "platform/backend/window_scale.h"
@@ -46,11 +48,14 @@ constexpr std::int16_t kToneAmplitude = 4000;
 constexpr double kAudioLingerSeconds = 5.0;
 
 // The X server dropped the connection: nothing more can be sent to it, so
-// the program ends at once, without a word to the display on the way out.
+// the program ends at once, without a word to the display on the way out,
+// and a print command it was waiting for ends with it.
 int endOnLostDisplay(Display*) {
-    constexpr char kMessage[] = "kestravo: lost the connection to the display\n";
-    if (::write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
+    constexpr char kMessage[] = ": lost the connection to the display\n";
+    const char* name = programName();
+    if (::write(STDERR_FILENO, name, std::strlen(name)) < 0 || ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
     }
+    endRunningChildren();
     _exit(1);
 }
 
@@ -237,7 +242,7 @@ private:
         SDL_Rect usable{};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
         const ScaleChoice choice = chooseWindowScale(std::getenv("KESTRAVO_SCALE"), usable.w, usable.h);
-        if (!choice.warning.empty()) std::fprintf(stderr, "kestravo: %s\n", choice.warning.c_str());
+        if (!choice.warning.empty()) std::fprintf(stderr, "%s: %s\n", programName(), choice.warning.c_str());
         return choice.scale;
     }
 
