@@ -53,7 +53,9 @@ kestravo_room(kestravo_raster platform/raster
   EXTRA ${KESTRAVO_FONT_CPP})
 kestravo_room(kestravo_input platform/input
   LINKS kestravo_raster)
-kestravo_room(kestravo_os platform/os)
+kestravo_room(kestravo_os platform/os
+  DESKTOP child_process.cpp
+  WEB child_process_browser.cpp)
 kestravo_room(kestravo_layout platform/layout
   DESKTOP paper_size.cpp
   WEB browser_paper.cpp

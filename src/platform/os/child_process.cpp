@@ -142,10 +142,4 @@ void endRunningChildren() {
     }
 }
 
-std::string waitStatusText(int status) {
-    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) return "exited with status " + std::to_string(WEXITSTATUS(status));
-    return "";
-}
-
 }  // namespace kestravo::platform
