@@ -9,7 +9,7 @@ const path = require('path');
 const http = require('http');
 const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
 
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+const pageServer = require(path.resolve(__dirname, '../../web/serve.cjs'));
 
 function findChromium() {
   if (process.env.KESTRAVO_CHROMIUM) return process.env.KESTRAVO_CHROMIUM;
@@ -20,20 +20,10 @@ function findChromium() {
   return '/usr/bin/chromium';
 }
 
-// A plain static server of the page's folder, as any web host would be.
-function serve(root) {
-  root = path.resolve(root);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root + path.sep)) { response.writeHead(403); response.end(); return; }
-    fs.readFile(file, (err, data) => {
-      if (err) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+// The page served as scripts/web serves it (gzip, cache headers, the strict
+// Content-Security-Policy); options.policy replaces the policy.
+function serve(root, options = {}) {
+  return pageServer.serve(root, 0, '127.0.0.1', options);
 }
 
 // Chromium headless with a new empty profile in work/profile; more switches
