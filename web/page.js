@@ -218,9 +218,12 @@
   }
 
   // A file the same press would have downloaded a second time, offered.
+  let offerTimer = 0;
+  const kOfferSeconds = 120;
+
   function offer(name, save) {
-    const box = byId('notice');
-    clearTimeout(noticeTimer);
+    const box = byId('offer');
+    clearTimeout(offerTimer);
     box.textContent = '';
     const button = document.createElement('button');
     button.type = 'button';
@@ -228,7 +231,7 @@
     button.textContent = 'Download ' + name;
     button.addEventListener('click', () => { save(); box.textContent = ''; });
     box.appendChild(button);
-    noticeTimer = setTimeout(() => { if (button.isConnected) box.textContent = ''; }, 120000);
+    offerTimer = setTimeout(() => { box.textContent = ''; }, kOfferSeconds * 1000);
   }
 
   // ---- Starting ----
@@ -249,7 +252,10 @@
     window.addEventListener('resize', fitScreen);
     document.addEventListener('fullscreenchange', fitScreen);
     if (typeof ResizeObserver === 'function') new ResizeObserver(fitScreen).observe(byId('screen-area'));
-    if (typeof matchMedia === 'function' && !matchMedia('(any-pointer: fine)').matches) wantStrip();
+    // A touch screen without a mouse beside it; a device with no pointer at
+    // all has its keyboard.
+    if (typeof matchMedia === 'function' && matchMedia('(any-pointer: coarse)').matches &&
+        !matchMedia('(any-pointer: fine)').matches) wantStrip();
     window.addEventListener('touchstart', wantStrip, { passive: true, once: true });
     // A held key of the strip lets go wherever its press ends.
     const stopRepeats = () => { for (const b of byId('keys').children) b.stopRepeat(); };
@@ -300,10 +306,14 @@
       // A click while an entry waits for keys: the pointer's user needs the strip's Enter and Esc.
       canvas.addEventListener('pointerdown', () => { if (screen.entry) wantStrip(); });
       ended.addEventListener('pointerdown', () => device.restart());
-      byId('print-screen').addEventListener('click', () => device.requestScreenDump());
+      // After a toolbar button the keys are the program's again: Enter
+      // must not press the button a second time.
+      const backToCanvas = () => canvas.focus({ preventScroll: true });
+      byId('print-screen').addEventListener('click', () => { device.requestScreenDump(); backToCanvas(); });
       byId('full-screen').addEventListener('click', () => {
         if (document.fullscreenElement) document.exitFullscreen();
         else document.documentElement.requestFullscreen();
+        backToCanvas();
       });
       canvas.focus({ preventScroll: true });
     }).catch((err) => {

@@ -171,8 +171,8 @@ Module['kestravoDevice'] = (function () {
 
   // One download per press of the user: a browser asks before a second one
   // without a gesture between, so the second is offered on the page.
-  function download(blob, name, action) {
-    if (downloadAction === action) {
+  function download(blob, name, action, reserved) {
+    if (downloadAction === action && !reserved) {
       callback('onOffer', name, () => { actions += 1; downloadAction = actions; save(blob, name); });
       return;
     }
@@ -262,8 +262,10 @@ Module['kestravoDevice'] = (function () {
       canvas.height = kHeight;
       canvas.getContext('2d').putImageData(pictureOf(rgba), 0, 0);
       const name = numbered('kestravo-screen-', nextNumber('screen'), '.png');
+      // The picture is the press's download; a document it also prints is offered.
       const action = actions;
-      canvas.toBlob((blob) => download(blob, name, action), 'image/png');
+      canvas.toBlob((blob) => download(blob, name, action, true), 'image/png');
+      downloadAction = action;
     },
     // A page description (JSON, its images' pixels still in the program's
     // memory) as a downloaded PDF document.
