@@ -29,8 +29,8 @@
   // Why kestravo.js or kestravo.wasm did not come: the server's answer.
   function whyNotLoaded(name) {
     return fetch(assetUrl(name), { method: 'HEAD', cache: 'no-store' }).then(
-      (r) => (r.ok ? null : `${name} could not be loaded (HTTP ${r.status} ${r.statusText}).`),
-      () => `${name} could not be loaded (the server did not answer).`);
+      (r) => (r.ok ? null : `${assetUrl(name)} could not be loaded (HTTP ${r.status} ${r.statusText}).`),
+      () => `${assetUrl(name)} could not be loaded (the server did not answer).`);
   }
 
   function canStart() {
@@ -241,7 +241,7 @@
       const script = document.createElement('script');
       script.src = assetUrl('kestravo.js');
       script.onload = resolve;
-      script.onerror = () => whyNotLoaded('kestravo.js').then((why) => reject(new Error(why || 'kestravo.js could not be loaded.')));
+      script.onerror = () => whyNotLoaded('kestravo.js').then((why) => reject(new Error(why || assetUrl('kestravo.js') + ' could not be loaded.')));
       document.head.appendChild(script);
     });
   }
@@ -318,7 +318,7 @@
       canvas.focus({ preventScroll: true });
     }).catch((err) => {
       const message = String(err && err.message ? err.message : err);
-      if (/kestravo\.js/.test(message)) { say(message); return; }
+      if (message.includes(assetUrl('kestravo.js'))) { say(message); return; }
       whyNotLoaded('kestravo.wasm').then((why) => say(why || 'Kestravo could not start: ' + message));
     });
   }

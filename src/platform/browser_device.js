@@ -29,7 +29,7 @@ Module['kestravoDevice'] = (function () {
   }
 
   // Keys a page would otherwise act on: function keys, Alt, the arrows and
-  // paging keys, Tab, Backspace, Space. Reload, full screen and the
+  // paging keys, Backspace, Space. Reload, full screen and the
   // developer tools (F5, F11, F12) and Ctrl combinations stay the browser's.
   function keepsDefault(e) {
     if (e.code === 'F5' || e.code === 'F11' || e.code === 'F12') return true;
@@ -99,7 +99,9 @@ Module['kestravoDevice'] = (function () {
       if (unnamed(e)) return;
       // The page's own buttons take Enter and Space when they have the focus.
       if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) return;
-      if (e.code === 'Tab' && e.target !== canvas && e.target !== document.body && e.target.tagName !== 'INPUT') return;
+      // Tab moves through the page (the canvas, the toolbar, the strip): the
+      // programs do nothing with it, and a keyboard must be able to leave.
+      if (e.code === 'Tab') return;
       startAudio();
       if (ended) { e.preventDefault(); actions += 1; finishEnd(); return; }
       if (e.code === 'PrintScreen') { e.preventDefault(); actions += 1; push('P'); return; }
@@ -125,7 +127,11 @@ Module['kestravoDevice'] = (function () {
       push('D' + surfacePoint(e) + ' ' + e.button);
     });
     // Anywhere on the page: the button may come up outside the canvas.
-    window.addEventListener('pointerup', (e) => release(e.button));
+    // A finger lifted leaves no pointer behind on the screen.
+    window.addEventListener('pointerup', (e) => {
+      release(e.button);
+      if (e.pointerType !== 'mouse') push('L');
+    });
     window.addEventListener('pointercancel', releaseAll);
     canvas.addEventListener('lostpointercapture', releaseAll);
     window.addEventListener('blur', releaseAll);
