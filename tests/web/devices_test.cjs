@@ -232,6 +232,68 @@ async function checkNumbering(browser, server, work) {
   await page.close();
 }
 
+// Counts the page's timers and canvas copies from its start.
+function countWakes() {
+  window.kestravoTimers = 0;
+  window.kestravoCopies = 0;
+  const setTimer = window.setTimeout;
+  window.setTimeout = function (...args) { window.kestravoTimers += 1; return setTimer.apply(this, args); };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) { window.kestravoCopies += 1; return put.apply(this, args); };
+}
+const wakes = (page) => page.evaluate(() => ({ timers: window.kestravoTimers, copies: window.kestravoCopies }));
+
+// A hidden tab sets no timers and copies nothing; on its return the
+// animation goes on at its pace, without catching up.
+async function checkHiddenTab(browser, server) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(countWakes);
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+  await page.keyboard.press('y');
+  await sleep(1000);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  const hidden = await page.evaluate(() => document.hidden);
+  const before = await wakes(page);
+  await sleep(3000);
+  const during = await wakes(page);
+  await page.bringToFront();
+  await other.close();
+  await sleep(1000);
+  const after = await wakes(page);
+  check(hidden && during.timers === before.timers && during.copies === before.copies,
+    'a hidden tab sets no timers and draws nothing', `hidden ${hidden}: ${during.timers - before.timers} timers, ${during.copies - before.copies} copies in 3 s`);
+  const copies = after.copies - during.copies;
+  check(copies >= 3 && copies <= 14, 'back in view the animation goes on at its pace, without a burst', `${copies} copies in the first second`);
+  await page.close();
+}
+
+// With reduced motion asked for, the start screen's sketch is a still
+// picture renewed every two seconds; a key is still answered at once.
+async function checkReducedMotion(browser, server) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(countWakes);
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.setViewport({ width: 1000, height: 800 });
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+  await page.keyboard.press('y');
+  await sleep(1000);
+  const before = await wakes(page);
+  await sleep(4000);
+  const still = await wakes(page);
+  const start = await screenText(page);
+  await page.keyboard.press('ArrowDown');
+  await sleep(300);
+  const moved = chosenSize(await screenText(page)) !== chosenSize(start);
+  check(still.copies - before.copies <= 3 && moved, 'with reduced motion the sketch is renewed every two seconds, a key at once',
+    `${still.copies - before.copies} copies in 4 s; Down ${moved ? 'moved' : 'did not move'} the size`);
+  await page.close();
+}
+
 // The page cannot start: each time a plain word in the page.
 async function checkFailures(browser, server, work) {
   const message = async (page) => {
@@ -296,6 +358,8 @@ async function main() {
     }
     await (await checkReleaseOutside(browser, server)).close();
     await checkNumbering(browser, server, work);
+    await checkHiddenTab(browser, server);
+    await checkReducedMotion(browser, server);
     await checkForPeople(browser, server);
     await checkFailures(browser, server, work);
     if (process.env.KEEP_WEB_TEST) console.log('kept ' + work);
