@@ -1,7 +1,8 @@
 // Measures the web page in headless Chromium (scripts/measure-web runs it):
-// the first presented frame after navigation, key to changed canvas, and
-// the processor time of all of Chromium's processes while the designer
-// idles, beside a blank page.
+// the first presented frame on a fresh profile and on reloads, the bytes
+// transferred before the first print, key to changed canvas, and the
+// processor time of all of Chromium's processes while each screen idles,
+// beside a blank page measured in the same run.
 //
 //   node measure_page.cjs WEB_DIR [IDLE_SECONDS]
 'use strict';
@@ -56,6 +57,23 @@ async function main() {
     const blankIdle = await idleShare(browser, idleSeconds);
     await blank.close();
 
+    // The first frame on a profile that has seen nothing, with what it
+    // transfers until then: a browser of its own.
+    const freshWork = workDirectory();
+    const fresh = await launch(freshWork);
+    const freshPage = await fresh.newPage();
+    const freshCdp = await freshPage.createCDPSession();
+    await freshCdp.send('Network.enable');
+    let transferred = 0;
+    freshCdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
+    await freshPage.goto(url);
+    await freshPage.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+    const freshFirst = await freshPage.evaluate(() => window.kestravoFirstFrame);
+    await sleep(1500);
+    const beforePrint = transferred;
+    await fresh.close();
+    fs.rmSync(freshWork, { recursive: true, force: true });
+
     const page = await browser.newPage();
     await page.setViewport({ width: 1400, height: 1040 });
     // Every canvas update, with its time.
@@ -70,8 +88,10 @@ async function main() {
       window.addEventListener('keydown', (e) => window.keyTimes.push(e.timeStamp), true);
     });
     const firstFrames = [];
+    await page.goto(url);
+    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
     for (let i = 0; i < 5; ++i) {
-      await page.goto(url);
+      await page.reload();
       await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
       firstFrames.push(await page.evaluate(() => window.kestravoFirstFrame));
     }
@@ -85,6 +105,22 @@ async function main() {
     await sleep(1000);
     const entryIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Enter');
+    await page.keyboard.press('F1');
+    await sleep(1500);
+    const helpIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('F10');
+    await sleep(1500);
+    const drawingIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Escape');
+    await sleep(500);
+    // A hidden tab: another in front.
+    const front = await browser.newPage();
+    await front.goto('about:blank');
+    await sleep(1000);
+    const hiddenIdle = await idleShare(browser, idleSeconds);
+    await front.close();
+    await page.bringToFront();
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     await sleep(1000);
@@ -103,15 +139,20 @@ async function main() {
       }, marks);
       if (result !== null) latencies.push(result);
     }
-    const gz = require('zlib').gzipSync(fs.readFileSync(`${webDir}/kestravo.wasm`), { level: 9 }).length;
-    console.log(`first presented frame after navigation: median ${median(firstFrames).toFixed(0)} ms ` +
+    const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
+    const gz = fs.statSync(`${webDir}/${wasm}.gz`).size;
+    console.log(`first presented frame: fresh profile ${freshFirst.toFixed(0)} ms; reload median ${median(firstFrames).toFixed(0)} ms ` +
       `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
-    console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
-      `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
+    console.log(`transferred before the first print (fresh profile): ${(beforePrint / 1024).toFixed(0)} KiB`);
+    if (latencies.length)
+      console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
+        `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
+    else console.log('key to changed canvas: no change seen after the presses');
     console.log(`idle, all of Chromium's processes, % of one core: splash ${splashIdle.toFixed(2)}, ` +
       `start screen (RF sketch animating) ${designerIdle.toFixed(2)}, inductance entry ${entryIdle.toFixed(2)}, ` +
+      `help ${helpIdle.toFixed(2)}, drawing ${drawingIdle.toFixed(2)}, start screen in a hidden tab ${hiddenIdle.toFixed(2)}, ` +
       `blank page ${blankIdle.toFixed(2)}`);
-    console.log(`WebAssembly: ${fs.statSync(`${webDir}/kestravo.wasm`).size} bytes, ${gz} gzipped`);
+    console.log(`WebAssembly: ${fs.statSync(`${webDir}/${wasm}`).size} bytes, ${gz} gzipped`);
   } finally {
     await browser.close();
     server.close();

@@ -404,4 +404,7 @@ async function main() {
 
 function KEEP() { return !!process.env.KEEP_WEB_TEST; }
 
-main().catch((e) => { console.error(e); process.exit(1); });
+// Firefox's test plays the same steps through these.
+module.exports = { play, comparePrintsWithDesktop, fail, failureCount: () => failures };
+
+if (require.main === module) main().catch((e) => { console.error(e); process.exit(1); });
