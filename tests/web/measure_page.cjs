@@ -105,22 +105,6 @@ async function main() {
     await sleep(1000);
     const entryIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Enter');
-    await page.keyboard.press('F1');
-    await sleep(1500);
-    const helpIdle = await idleShare(browser, idleSeconds);
-    await page.keyboard.press('Escape');
-    await page.keyboard.press('F10');
-    await sleep(1500);
-    const drawingIdle = await idleShare(browser, idleSeconds);
-    await page.keyboard.press('Escape');
-    await sleep(500);
-    // A hidden tab: another in front.
-    const front = await browser.newPage();
-    await front.goto('about:blank');
-    await sleep(1000);
-    const hiddenIdle = await idleShare(browser, idleSeconds);
-    await front.close();
-    await page.bringToFront();
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     await sleep(1000);
@@ -139,6 +123,24 @@ async function main() {
       }, marks);
       if (result !== null) latencies.push(result);
     }
+
+    // The still help screen and the drawing.
+    await page.keyboard.press('F1');
+    await sleep(1500);
+    const helpIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Escape');
+    await sleep(500);
+    await page.keyboard.press('F10');
+    await sleep(1500);
+    const drawingIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Escape');
+    await sleep(1000);
+    // The animating start screen in a hidden tab: another in front.
+    const front = await browser.newPage();
+    await front.goto('about:blank');
+    await sleep(1000);
+    const hiddenIdle = await idleShare(browser, idleSeconds);
+    await front.close();
     const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
     const gz = fs.statSync(`${webDir}/${wasm}.gz`).size;
     console.log(`first presented frame: fresh profile ${freshFirst.toFixed(0)} ms; reload median ${median(firstFrames).toFixed(0)} ms ` +
