@@ -294,6 +294,24 @@ async function checkReducedMotion(browser, server) {
   await page.close();
 }
 
+// The server's answers: gzip where taken, a year's caching for the hashed
+// names only, the strict policy.
+async function checkServing(server) {
+  const http = require('http');
+  const get = (name, encoding) => new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port: server.address().port, path: '/' + name, headers: encoding ? { 'Accept-Encoding': encoding } : {} },
+      (r) => { r.resume(); r.on('end', () => resolve(r.headers)); }).on('error', reject);
+  });
+  const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
+  const zipped = await get(wasm, 'gzip, deflate'), plain = await get(wasm, ''), page = await get('', 'gzip');
+  check(zipped['content-encoding'] === 'gzip' && !plain['content-encoding'] && Number(zipped['content-length']) < Number(plain['content-length']),
+    'the WebAssembly is served gzipped where the browser takes it', JSON.stringify([zipped, plain]));
+  check(/max-age=31536000/.test(zipped['cache-control']) && page['cache-control'] === 'no-cache',
+    'hashed files are kept a year, the page is asked for again', `${zipped['cache-control']} / ${page['cache-control']}`);
+  check(/script-src 'self' 'wasm-unsafe-eval'/.test(page['content-security-policy'] || ''), 'the page comes with its strict policy',
+    page['content-security-policy']);
+}
+
 // The page cannot start: each time a plain word in the page.
 async function checkFailures(browser, server, work) {
   const message = async (page) => {
@@ -362,6 +380,7 @@ async function main() {
     await checkReducedMotion(browser, server);
     await checkForPeople(browser, server);
     await checkFailures(browser, server, work);
+    await checkServing(server);
     if (process.env.KEEP_WEB_TEST) console.log('kept ' + work);
   } finally {
     await browser.close();
