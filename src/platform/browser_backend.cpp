@@ -69,7 +69,7 @@ namespace {
 // browser a painted frame of the page, so the animation alone is shown at
 // this rate (the sketches read as well), and the program wakes at most this
 // often while nothing happens. A picture after input is presented at once.
-constexpr double kPageFrameSeconds = 1.0 / 12.0;
+constexpr double kPageFrameSeconds = 1.0 / 8.0;
 // With reduced motion asked for, an animation is shown as a still picture
 // renewed at this pace; input is answered at once as ever.
 constexpr double kReducedMotionFrameSeconds = 2.0;
