@@ -173,6 +173,27 @@ async function designByTouch(page, work, phone) {
   check(mirror.includes('INDUCTANCE nH   1000'), `${phone.label}: the offscreen region reads the results`, mirror);
 }
 
+// At a device pixel ratio of 1.5 a program pixel is a square of 2 device
+// pixels (not 1.5), and the splash is the desktop's.
+async function checkFractionalRatio(browser, server, work) {
+  const page = await openPage(browser, server, { width: 1280, height: 800, deviceScaleFactor: 1.5 });
+  await sleep(3000);  // the logo's flash
+  const scale = await page.evaluate(() => window.kestravoScale);
+  const box = await rect(page, '#screen');
+  const shown = path.join(work, 'ratio-shown.png'), small = path.join(work, 'ratio-small.png');
+  await page.screenshot({ path: shown, clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+  const shrunk = spawnSync(e2eTool, ['shrink', shown, '2', small], { encoding: 'utf8' });
+  check(scale === 2 && shrunk.status === 0, 'at a pixel ratio of 1.5 each program pixel is 2 × 2 device pixels',
+    `scale ${scale}, ${(shrunk.stderr || '').trim()}`);
+  if (shrunk.status === 0) {
+    const expected = path.join(work, 'ratio-desktop.png');
+    execFileSync(e2eTool, ['render', path.join(__dirname, 'splash.steps'), '1', expected]);
+    const result = spawnSync(e2eTool, ['compare', small, expected, '295', '218', '357', '302', '520', '248', '527', '255'], { encoding: 'utf8' });
+    check(result.status === 0, 'the splash so shown is the desktop\'s', (result.stderr || '').trim());
+  }
+  await page.close();
+}
+
 // A mouse button held on ↓ and let go where the page cannot see it (in a
 // new tab): the list stops at once.
 async function checkReleaseOutside(browser, server) {
@@ -374,6 +395,7 @@ async function main() {
       if (phone === kPhones[0]) await designByTouch(page, work, phone);
       await page.close();
     }
+    await checkFractionalRatio(browser, server, work);
     await (await checkReleaseOutside(browser, server)).close();
     await checkNumbering(browser, server, work);
     await checkHiddenTab(browser, server);
