@@ -171,6 +171,14 @@ async function designByTouch(page, work, phone) {
   compareTextWithDesktop(work, steps, await screenText(page), `${phone.label}: the text for screen readers is the screen's`);
   const mirror = await page.evaluate(() => document.getElementById('screen-text').textContent);
   check(mirror.includes('INDUCTANCE nH   1000'), `${phone.label}: the offscreen region reads the results`, mirror);
+
+  // The help's strip pages; its Esc goes back to the designer's.
+  await tapStripKey(page, 'F1');
+  await sleep(500);
+  check(await stripKeys(page) === '↑ ↓ PgUp PgDn Esc', `${phone.label}: the help's strip is ↑ ↓ PgUp PgDn Esc`, await stripKeys(page));
+  await tapStripKey(page, 'Esc');
+  await sleep(500);
+  check(/Alt-F1/.test(await stripKeys(page)), `${phone.label}: the help's Esc goes back to the designer`, await stripKeys(page));
 }
 
 // At a device pixel ratio of 1.5 a program pixel is a square of 2 device
