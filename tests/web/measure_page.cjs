@@ -42,6 +42,30 @@ async function idleShare(browser, seconds) {
   return (treeSeconds(pid) - before) / seconds * 100;
 }
 
+// Firefox ESR's first frame, fresh profile and reloads, when it is installed.
+async function firefoxFirstFrames(url) {
+  const firefox = process.env.KESTRAVO_FIREFOX || '/usr/bin/firefox-esr';
+  if (!fs.existsSync(firefox)) return null;
+  const puppeteer = require('../../web/node_modules/puppeteer-core');
+  const work = workDirectory();
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: firefox, headless: true, userDataDir: work + '/profile' });
+  try {
+    const page = await browser.newPage();
+    const first = async (load) => {
+      await load();
+      await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
+      return page.evaluate(() => window.kestravoFirstFrame);
+    };
+    const fresh = await first(() => page.goto(url));
+    const reloads = [];
+    for (let i = 0; i < 5; ++i) reloads.push(await first(() => page.reload()));
+    return { fresh, reloads };
+  } finally {
+    await browser.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 async function main() {
@@ -146,6 +170,10 @@ async function main() {
     console.log(`first presented frame: fresh profile ${freshFirst.toFixed(0)} ms; reload median ${median(firstFrames).toFixed(0)} ms ` +
       `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
     console.log(`transferred before the first print (fresh profile): ${(beforePrint / 1024).toFixed(0)} KiB`);
+    const firefox = await firefoxFirstFrames(url);
+    if (firefox)
+      console.log(`Firefox ESR first presented frame: fresh profile ${firefox.fresh.toFixed(0)} ms; reload median ` +
+        `${median(firefox.reloads).toFixed(0)} ms (${firefox.reloads.map((t) => t.toFixed(0)).join(', ')})`);
     if (latencies.length)
       console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
         `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
