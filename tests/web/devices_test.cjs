@@ -390,6 +390,33 @@ async function checkForPeople(browser, server) {
     reached.push(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName));
   }
   check(reached.includes('print-screen') && reached.includes('full-screen'), 'Tab reaches the toolbar\'s buttons', reached.join(' '));
+
+  // Ten quick steps are announced once, politely, with what they changed.
+  await page.focus('#screen');
+  await page.keyboard.press('y');
+  await sleep(2000);
+  await page.evaluate(() => {
+    window.kestravoAnnounced = 0;
+    new MutationObserver(() => { window.kestravoAnnounced += 1; })
+      .observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true });
+  });
+  for (let i = 0; i < 10; ++i) { await page.keyboard.press('ArrowDown'); await sleep(60); }
+  await sleep(2000);
+  const announced = await page.evaluate(() => {
+    const region = document.getElementById('announce');
+    return { live: region.getAttribute('aria-live'), count: window.kestravoAnnounced, text: region.textContent };
+  });
+  const size = chosenSize(await screenText(page));
+  check(announced.live === 'polite' && announced.count >= 1 && announced.count <= 2 && announced.text.includes(size + '-'),
+    'quick steps are announced politely, at most every 1.5 s, with the rows they changed', JSON.stringify(announced) + ' size ' + size);
+  // The end is announced.
+  await page.keyboard.press('Escape');
+  await sleep(800);
+  const ended = await page.evaluate(() => {
+    const notice = document.getElementById('ended');
+    return { role: notice.getAttribute('role'), text: notice.textContent, shown: getComputedStyle(notice).display !== 'none' };
+  });
+  check(ended.role === 'alert' && ended.shown && /has ended/.test(ended.text), 'the end is announced', JSON.stringify(ended));
   await page.close();
 }
 
