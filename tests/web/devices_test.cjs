@@ -240,6 +240,31 @@ async function checkReleaseOutside(browser, server) {
   return page;
 }
 
+// A mouse user in the inductance entry, which only Enter ends: a click
+// while it waits brings the strip, whose Enter leaves it.
+async function checkEntryByMouse(browser, server) {
+  const page = await openPage(browser, server, { width: 1000, height: 800 });
+  await page.keyboard.press('y');
+  await sleep(600);
+  const right = await pagePoint(page, kRightMark);
+  for (let i = 0; i < 2; ++i) { await page.mouse.click(right[0], right[1]); await sleep(300); }
+  const before = await page.evaluate(() => document.getElementById('keys').hidden);
+  await page.mouse.click(right[0], right[1]);
+  await sleep(300);
+  const keys = await stripKeys(page);
+  const enter = await page.evaluate(() => {
+    const key = [...document.querySelectorAll('#keys button')].find((b) => b.textContent === 'Enter');
+    if (!key) return null;
+    const r = key.getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  });
+  if (enter) { await page.mouse.click(enter[0], enter[1]); await sleep(500); }
+  const after = await stripKeys(page);
+  check(before && keys === 'Enter Backspace Esc' && /F9/.test(after), 'a click in the inductance entry brings the strip, whose Enter leaves it',
+    `strip hidden before: ${before}; in the entry: ${keys}; after Enter: ${after}`);
+  await page.close();
+}
+
 // The numbers of downloads go on from the browser's last, across loads.
 async function checkNumbering(browser, server, work) {
   const downloads = path.join(work, 'downloads');
@@ -432,6 +457,7 @@ async function main() {
     }
     await checkFractionalRatio(browser, server, work);
     await (await checkReleaseOutside(browser, server)).close();
+    await checkEntryByMouse(browser, server);
     await checkNumbering(browser, server, work);
     await checkHiddenTab(browser, server);
     await checkReducedMotion(browser, server);
