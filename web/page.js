@@ -1,40 +1,328 @@
-// The page around the program: the canvas scaled by the largest whole factor
-// that fits, the toolbar, and the notice shown when the program has ended.
+// The page around the program: the canvas fitted to the window in device
+// pixels, the key strip for touch screens, the entry the phone's keyboard
+// types into, the toolbar and its notices, the text of the screen for screen
+// readers, and a plain word when the program cannot start.
 'use strict';
 
-function fitScreen(canvas) {
-  const area = document.getElementById('screen-area');
-  const scale = Math.max(1, Math.floor(Math.min(area.clientWidth / 640, area.clientHeight / 480)));
-  canvas.style.width = 640 * scale + 'px';
-  canvas.style.height = 480 * scale + 'px';
-}
+(function () {
+  // Each file's served name; scripts/web gives the built page names with
+  // their contents' hashes.
+  const kAssets = {};
+  const assetUrl = (name) => kAssets[name] || name;
+  const byId = (id) => document.getElementById(id);
 
-function startKestravo() {
-  const canvas = document.getElementById('screen');
-  const ended = document.getElementById('ended');
-  fitScreen(canvas);
-  window.addEventListener('resize', () => fitScreen(canvas));
-  document.addEventListener('fullscreenchange', () => fitScreen(canvas));
+  // ---- A plain word when the program cannot run ----
 
-  createKestravo({
-    canvas: canvas,
-    onFirstPresent: () => { window.kestravoFirstFrame = performance.now(); },
-    onProgramEnd: () => {
-      canvas.style.filter = 'brightness(45%)';
-      ended.classList.add('shown');
-      window.kestravoEnded = true;
-    },
-    onRestart: () => {
-      canvas.style.filter = '';
-      ended.classList.remove('shown');
-      window.kestravoEnded = false;
-    },
-  }).then((module) => {
-    ended.addEventListener('mousedown', () => module.kestravoDevice.restart());
-    document.getElementById('print-screen').addEventListener('click', () => module.kestravoDevice.requestScreenDump());
-    document.getElementById('full-screen').addEventListener('click', () => {
-      if (document.fullscreenElement) document.exitFullscreen();
-      else document.documentElement.requestFullscreen();
+  function say(text, command) {
+    const box = byId('message');
+    box.textContent = text;
+    if (command) {
+      const code = document.createElement('code');
+      code.textContent = command;
+      box.appendChild(code);
+    }
+    box.hidden = false;
+    byId('frame').hidden = true;
+    window.kestravoMessage = box.textContent;
+  }
+
+  // Why kestravo.js or kestravo.wasm did not come: the server's answer.
+  function whyNotLoaded(name) {
+    return fetch(assetUrl(name), { method: 'HEAD', cache: 'no-store' }).then(
+      (r) => (r.ok ? null : `${assetUrl(name)} could not be loaded (HTTP ${r.status} ${r.statusText}).`),
+      () => `${assetUrl(name)} could not be loaded (the server did not answer).`);
+  }
+
+  function canStart() {
+    if (location.protocol === 'file:') {
+      say('Kestravo cannot run from a file opened in the browser: the folder must be served over HTTP. ' +
+          'In Kestravo\'s source folder run scripts/web, or serve this folder, for example with',
+          'python3 -m http.server --bind 127.0.0.1 --directory ' + decodeURIComponent(location.pathname.replace(/\/[^/]*$/, '')) +
+          ' 8640\nand open http://127.0.0.1:8640/');
+      return false;
+    }
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+      say('Kestravo needs WebAssembly, which this browser does not offer or has turned off. ' +
+          'Please use a current browser, or allow WebAssembly for this page.');
+      return false;
+    }
+    return true;
+  }
+
+  // ---- The canvas fitted to the space left ----
+
+  // Device pixels per program pixel: a whole number where that fills at
+  // least two thirds of the fitting size, else the fitting size itself.
+  function scaleFor(width, height, ratio) {
+    const fit = Math.min(width * ratio / 640, height * ratio / 480);
+    const whole = Math.floor(fit);
+    return whole >= 1 && whole / fit >= 2 / 3 ? whole : fit;
+  }
+
+  function fitScreen() {
+    const area = byId('screen-area'), frame = byId('frame'), canvas = byId('screen');
+    const ratio = window.devicePixelRatio || 1;
+    const scale = scaleFor(area.clientWidth, area.clientHeight, ratio);
+    // Placed on whole device pixels, so that every program pixel covers the same ones.
+    const width = 640 * scale, height = 480 * scale;
+    frame.style.left = Math.max(0, Math.floor((area.clientWidth * ratio - width) / 2)) / ratio + 'px';
+    frame.style.top = Math.max(0, Math.floor((area.clientHeight * ratio - height) / 2)) / ratio + 'px';
+    canvas.style.width = width / ratio + 'px';
+    canvas.style.height = height / ratio + 'px';
+    window.kestravoScale = scale;
+  }
+
+  // ---- The key strip ----
+
+  // Each key as a keydown gives it: code, key, modifiers (4: Alt).
+  const kKeys = {
+    'Y': ['KeyY', 'y'], 'N': ['KeyN', 'n'], 'S': ['KeyS', 's'], 'P': ['KeyP', 'p'],
+    '↑': ['ArrowUp', 'ArrowUp'], '↓': ['ArrowDown', 'ArrowDown'], '←': ['ArrowLeft', 'ArrowLeft'], '→': ['ArrowRight', 'ArrowRight'],
+    'Enter': ['Enter', 'Enter'], 'Esc': ['Escape', 'Escape'], 'Backspace': ['Backspace', 'Backspace'],
+    'PgUp': ['PageUp', 'PageUp'], 'PgDn': ['PageDown', 'PageDown'], 'Alt-F1': ['F1', 'F1', 4],
+    'F1': ['F1', 'F1'], 'F2': ['F2', 'F2'], 'F3': ['F3', 'F3'], 'F8': ['F8', 'F8'], 'F9': ['F9', 'F9'], 'F10': ['F10', 'F10'],
+  };
+  const kKeyTitles = { '↑': 'Up', '↓': 'Down', '←': 'Left', '→': 'Right', 'PgUp': 'Page Up', 'PgDn': 'Page Down' };
+  // The keys each kind of screen takes.
+  const kScreenKeys = {
+    splash: ['Y', 'N'],
+    designer: ['↑', '↓', '←', '→', 'Enter', 'Esc', 'Alt-F1', 'F1', 'F2', 'F3', 'F8', 'F9', 'F10'],
+    viewer: ['↑', '↓', 'PgUp', 'PgDn', 'Esc'],
+    faxMenu: ['P', 'S', 'Esc'],
+    entry: ['Enter', 'Backspace', 'Esc'],
+  };
+  // A held key repeats as the keyboard's does: after half a second, ten times a second.
+  const kRepeatDelay = 500, kRepeatEvery = 100;
+
+  const screen = { program: 0, entry: false, text: '' };
+  let device = null, stripWanted = false, shownKeys = '';
+
+  function screenKind() {
+    if (screen.entry) return 'entry';
+    if (screen.program === 0) return 'splash';
+    const rows = screen.text.split('\n');
+    if (/HELP MENU|ABOUT Ferrodynics/.test(rows[3] || '')) return 'viewer';
+    if (screen.text.includes('to start over')) return 'faxMenu';
+    return 'designer';
+  }
+
+  function keyButton(name) {
+    const [code, key, mods] = kKeys[name];
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = name;
+    if (kKeyTitles[name]) button.setAttribute('aria-label', `${name} (${kKeyTitles[name]})`);
+    let repeat = 0;
+    const send = () => device && device.sendKey(code, key, mods || 0);
+    const stop = () => { clearTimeout(repeat); repeat = 0; button.classList.remove('held'); };
+    button.stopRepeat = stop;
+    button.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0) return;
+      e.preventDefault();  // the entry keeps the focus, and with it the phone's keyboard
+      try { button.setPointerCapture(e.pointerId); } catch (err) { /* gone already */ }
+      stop();
+      button.classList.add('held');
+      send();
+      // A key of a strip that has changed under the finger repeats no more.
+      const again = (ms) => { repeat = setTimeout(() => { if (button.isConnected) { send(); again(kRepeatEvery); } }, ms); };
+      again(kRepeatDelay);
     });
-  });
-}
+    for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, stop);
+    button.addEventListener('mousedown', (e) => e.preventDefault());
+    // Enter or Space on the focused button: the keyboard's click.
+    button.addEventListener('click', (e) => { if (e.detail === 0) send(); });
+    return button;
+  }
+
+  function showStrip() {
+    const strip = byId('keys');
+    if (!stripWanted) { if (!strip.hidden) { strip.hidden = true; fitScreen(); } return; }
+    const names = kScreenKeys[screenKind()];
+    if (names.join() !== shownKeys) {
+      shownKeys = names.join();
+      for (const old of strip.children) old.stopRepeat();
+      strip.replaceChildren(...names.map(keyButton));
+    }
+    if (strip.hidden) { strip.hidden = false; fitScreen(); }
+    window.kestravoKeys = names;
+  }
+
+  function wantStrip() {
+    if (stripWanted) return;
+    stripWanted = true;
+    showStrip();
+  }
+
+  // ---- The entry the phone's keyboard types into ----
+
+  function startEntry() {
+    const entry = byId('entry');
+    entry.value = '';
+    entry.hidden = false;
+    entry.focus({ preventScroll: true });
+  }
+
+  function endEntry() {
+    const entry = byId('entry');
+    if (entry.hidden) return;
+    const focused = document.activeElement === entry;
+    entry.hidden = true;
+    entry.value = '';
+    if (focused) byId('screen').focus({ preventScroll: true });
+  }
+
+  function listenToEntry() {
+    const entry = byId('entry');
+    // What the phone's keyboard typed, each character as its key; a key
+    // with a name (a real keyboard's) has already gone to the program.
+    entry.addEventListener('input', (e) => {
+      if (e.inputType === 'deleteContentBackward') device.sendKey('Backspace', 'Backspace', 0);
+      else if (e.inputType === 'insertLineBreak') device.sendKey('Enter', 'Enter', 0);
+      else for (const c of entry.value) device.sendKey('', c, 0);
+      entry.value = '';
+    });
+  }
+
+  // ---- The text of the screen, for screen readers ----
+
+  let announced = [], announceTimer = 0;
+  const kAnnouncePause = 1500;  // ms between two announcements at most
+
+  function showScreenText(text) {
+    screen.text = text;
+    byId('screen-text').textContent = text.replace(/ +$/gm, '');
+    window.kestravoScreenText = text;
+    showStrip();
+    if (!announceTimer) announceTimer = setTimeout(announce, kAnnouncePause);
+  }
+
+  // The rows that changed since the last announcement, read out politely.
+  function announce() {
+    announceTimer = 0;
+    const rows = screen.text.split('\n').map((r) => r.trim());
+    const changed = rows.filter((r, i) => r && r !== announced[i]);
+    announced = rows;
+    if (changed.length) byId('announce').textContent = changed.join('\n');
+  }
+
+  // ---- Notices of the toolbar ----
+
+  let noticeTimer = 0;
+  const kNoticeSeconds = 4;
+
+  function notice(text, seconds) {
+    const box = byId('notice');
+    box.textContent = text;
+    clearTimeout(noticeTimer);
+    if (seconds > 0) noticeTimer = setTimeout(() => { box.textContent = ''; }, seconds * 1000);
+  }
+
+  // A file the same press would have downloaded a second time, offered.
+  let offerTimer = 0;
+  const kOfferSeconds = 120;
+
+  function offer(name, save) {
+    const box = byId('offer');
+    clearTimeout(offerTimer);
+    box.textContent = '';
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'offered';
+    button.textContent = 'Download ' + name;
+    button.addEventListener('click', () => { save(); box.textContent = ''; });
+    box.appendChild(button);
+    offerTimer = setTimeout(() => { box.textContent = ''; }, kOfferSeconds * 1000);
+  }
+
+  // ---- Starting ----
+
+  function loadProgram() {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = assetUrl('kestravo.js');
+      script.onload = resolve;
+      script.onerror = () => whyNotLoaded('kestravo.js').then((why) => reject(new Error(why || assetUrl('kestravo.js') + ' could not be loaded.')));
+      document.head.appendChild(script);
+    });
+  }
+
+  function start() {
+    const canvas = byId('screen'), ended = byId('ended');
+    fitScreen();
+    window.addEventListener('resize', fitScreen);
+    document.addEventListener('fullscreenchange', fitScreen);
+    if (typeof ResizeObserver === 'function') new ResizeObserver(fitScreen).observe(byId('screen-area'));
+    // A touch screen without a mouse beside it; a device with no pointer at
+    // all has its keyboard.
+    if (typeof matchMedia === 'function' && matchMedia('(any-pointer: coarse)').matches &&
+        !matchMedia('(any-pointer: fine)').matches) wantStrip();
+    window.addEventListener('touchstart', wantStrip, { passive: true, once: true });
+    // A held key of the strip lets go wherever its press ends.
+    const stopRepeats = () => { for (const b of byId('keys').children) b.stopRepeat(); };
+    for (const end of ['pointerup', 'pointercancel', 'blur']) window.addEventListener(end, stopRepeats);
+    document.addEventListener('visibilitychange', stopRepeats);
+    if (!canStart()) return;
+
+    const showEnd = (text) => {
+      canvas.style.filter = 'brightness(45%)';
+      ended.textContent = text;
+      ended.classList.add('shown');
+      endEntry();
+    };
+    loadProgram().then(() => createKestravo({
+      canvas: canvas,
+      assetUrl: assetUrl,
+      locateFile: (name) => assetUrl(name),
+      onFirstPresent: () => { window.kestravoFirstFrame = performance.now(); },
+      onProgramEnd: () => {
+        showEnd('Kestravo has ended — press a key to start again');
+        window.kestravoEnded = true;
+      },
+      onProgramFailed: (why) => {
+        showEnd('Kestravo stopped on an error (' + why + ') — press a key to start again');
+        window.kestravoFailed = why;
+      },
+      onRestart: () => {
+        canvas.style.filter = '';
+        ended.classList.remove('shown');
+        ended.textContent = '';
+        window.kestravoEnded = false;
+      },
+      onAbort: (what) => say('Kestravo stopped: ' + what),
+      onScreenText: showScreenText,
+      onEntry: (waiting) => {
+        screen.entry = waiting;
+        if (waiting) startEntry(); else endEntry();
+        showStrip();
+      },
+      onProgramShown: (depth) => { screen.program = depth; showStrip(); },
+      onTitle: (title) => { if (title !== 'Kestravo') notice(title, kNoticeSeconds); },
+      onNotice: (text) => notice(text, kNoticeSeconds),
+      onOffer: offer,
+      onTouch: wantStrip,
+    })).then((module) => {
+      device = module.kestravoDevice;
+      listenToEntry();
+      // A click while an entry waits for keys: the pointer's user needs the strip's Enter and Esc.
+      canvas.addEventListener('pointerdown', () => { if (screen.entry) wantStrip(); });
+      ended.addEventListener('pointerdown', () => device.restart());
+      // After a toolbar button the keys are the program's again: Enter
+      // must not press the button a second time.
+      const backToCanvas = () => canvas.focus({ preventScroll: true });
+      byId('print-screen').addEventListener('click', () => { device.requestScreenDump(); backToCanvas(); });
+      byId('full-screen').addEventListener('click', () => {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else document.documentElement.requestFullscreen();
+        backToCanvas();
+      });
+      canvas.focus({ preventScroll: true });
+    }).catch((err) => {
+      const message = String(err && err.message ? err.message : err);
+      if (message.includes(assetUrl('kestravo.js'))) { say(message); return; }
+      whyNotLoaded('kestravo.wasm').then((why) => say(why || 'Kestravo could not start: ' + message));
+    });
+  }
+
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start);
+  else start();
+})();

@@ -6,6 +6,8 @@
 //                                     "print" step and saves the screen;
 //                                     every press lasts SHIFT seconds longer
 //                                     (a real desktop's timing is not exact)
+//   e2e_tool text STEPS N OUT.txt    the cells' text after the same steps, 30
+//                                     rows of 80, as the web page mirrors it
 //   e2e_tool compare ACTUAL.png REFERENCE.png [x0 y0 x1 y1]...
 //                                     counts differing pixels outside the
 //                                     given boxes; on a mismatch writes
@@ -178,6 +180,24 @@ int render(const std::string& steps, int n, const std::string& out, double press
         return 2;
     }
     return 0;
+}
+
+// The cells' text after the steps up to the N-th print: 30 rows of 80,
+// each ended by a newline, as the web page hands it to screen readers.
+int writeText(const std::string& steps, int n, const std::string& out) {
+    auto& mem = pf::installMemoryBackend();
+    std::string program = "kestravo";
+    if (!scriptSteps(steps, n, 0.0, mem, program)) return 2;
+    try {
+        if (program == "kestravo-splash")
+            kestravo::splash::runSplash();
+        else
+            kestravo::runDesigner();
+    } catch (const pf::ProgramEnd&) {
+    }
+    std::ofstream file(out, std::ios::binary);
+    for (int row = 1; row <= 30; ++row) file << pf::cellText(row, 1, 80) << '\n';
+    return file ? 0 : 2;
 }
 
 int saveJobs(const std::string& steps, const std::string& dir) {
@@ -385,6 +405,7 @@ int main(int argc, char** argv) {
     if (verb == "render" && (argc == 5 || argc == 6))
         return render(argv[2], std::atoi(argv[3]), argv[4], argc == 6 ? std::atof(argv[5]) : 0.0);
     if (verb == "compare" && argc >= 4) return compare(argc, argv);
+    if (verb == "text" && argc == 5) return writeText(argv[2], std::atoi(argv[3]), argv[4]);
     if (verb == "pdf" && argc == 4) return makePdf(argv[2], argv[3]);
     if (verb == "drawing" && argc == 5) return makeDrawingPdf(argv[2], std::atoi(argv[3]), argv[4]);
     if (verb == "dark" && argc == 3) return countDark(argv[2]);

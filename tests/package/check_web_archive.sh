@@ -13,10 +13,18 @@ failed=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=1; fi; }
 
 folder=kestravo-web-$version
-expected=$(printf "$folder/%s\n" "" DejaVuSansMono.ttf fontkit.umd.min.js index.html kestravo.js kestravo.wasm \
-  page.js pdf-lib.min.js version.txt)
-check "the archive holds the page's files in $folder/ and nothing else" \
-  "[ \"\$(tar -tzf '$archive' | sort)\" = \"\$(sort <<<'$expected')\" ]"
+# The page's own two files and the version by name; the rest by their
+# contents' hash (NAME.HASH.EXT), each also gzipped beside.
+required="^$folder/$ ^$folder/index\.html$ ^$folder/version\.txt$ ^$folder/favicon\.svg$ ^$folder/README\.md$
+  ^$folder/kestravo\.[0-9a-f]{10}\.js$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm\.gz$
+  ^$folder/page\.[0-9a-f]{10}\.js$ ^$folder/page\.[0-9a-f]{10}\.css$ ^$folder/pdf-lib\.min\.[0-9a-f]{10}\.js$
+  ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$"
+allowed="^$folder/((index\.html|favicon\.svg|README\.md)(\.gz)?|version\.txt|[A-Za-z.-]+\.[0-9a-f]{10}\.(js|wasm|css|ttf)(\.gz)?)?$"
+entries=$(tar -tzf "$archive")
+for pattern in $required; do
+  check "the archive holds ${pattern//\\/}" "grep -qE '$pattern' <<<\"\$entries\""
+done
+check "the archive holds the page's files in $folder/ and nothing else" "! grep -vE '$allowed' <<<\"\$entries\""
 check "its entries belong to no one and are readable by all" \
   "! tar -tvzf '$archive' | grep -vE '^(-rw-r--r--|drwxr-xr-x) 0/0 '"
 tar -xzf "$archive" -C "$work" || { echo "FAIL the archive does not unpack"; exit 1; }

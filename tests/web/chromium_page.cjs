@@ -9,7 +9,7 @@ const path = require('path');
 const http = require('http');
 const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
 
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.ttf': 'font/ttf' };
+const pageServer = require(path.resolve(__dirname, '../../web/serve.cjs'));
 
 function findChromium() {
   if (process.env.KESTRAVO_CHROMIUM) return process.env.KESTRAVO_CHROMIUM;
@@ -20,31 +20,30 @@ function findChromium() {
   return '/usr/bin/chromium';
 }
 
-// A plain static server of the page's folder, as any web host would be.
-function serve(root) {
-  root = path.resolve(root);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root + path.sep)) { response.writeHead(403); response.end(); return; }
-    fs.readFile(file, (err, data) => {
-      if (err) { response.writeHead(404); response.end(); return; }
-      response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+// The page served as scripts/web serves it (gzip, cache headers, the strict
+// Content-Security-Policy); options.policy replaces the policy.
+function serve(root, options = {}) {
+  return pageServer.serve(root, 0, '127.0.0.1', options);
 }
 
-// Chromium headless with a new empty profile in work/profile; more switches
+// A window is left as a person's browser runs it: rendered and throttled
+// by the browser's own rules.
+const kHeadfulDropped = ['--enable-automation', '--disable-renderer-backgrounding', '--disable-background-timer-throttling',
+  '--disable-backgrounding-occluded-windows', '--disable-ipc-flooding-protection', '--disable-hang-monitor'];
+
+// Chromium headless (or, with options.headless false, in a window on the
+// X display; options.gpu: with whatever GPU it finds) with a new empty
+// profile in work/profile; more switches
 // (window and screen size, say) in extraArgs.
-async function launch(work, extraArgs = []) {
+async function launch(work, extraArgs = [], options = { headless: true }) {
   const profile = path.join(work, 'profile');
   fs.mkdirSync(profile, { recursive: true });
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const args = [...(options.headless ? ['--headless'] : []), ...(options.gpu ? [] : ['--disable-gpu']), '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile, ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium's sandbox refuses root
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, args: args });
+  return puppeteer.launch({ executablePath: findChromium(), headless: options.headless, args: args,
+    defaultViewport: options.headless ? undefined : null, env: options.env || process.env,
+    ignoreDefaultArgs: options.headless ? false : kHeadfulDropped });
 }
 
 function workDirectory() { return fs.mkdtempSync(path.join(os.tmpdir(), 'kestravo-web-')); }

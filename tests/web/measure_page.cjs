@@ -1,7 +1,8 @@
 // Measures the web page in headless Chromium (scripts/measure-web runs it):
-// the first presented frame after navigation, key to changed canvas, and
-// the processor time of all of Chromium's processes while the designer
-// idles, beside a blank page.
+// the first presented frame on a fresh profile and on reloads, the bytes
+// transferred before the first print, key to changed canvas, and the
+// processor time of all of Chromium's processes while each screen idles,
+// beside a blank page measured in the same run.
 //
 //   node measure_page.cjs WEB_DIR [IDLE_SECONDS]
 'use strict';
@@ -41,6 +42,30 @@ async function idleShare(browser, seconds) {
   return (treeSeconds(pid) - before) / seconds * 100;
 }
 
+// Firefox ESR's first frame, fresh profile and reloads, when it is installed.
+async function firefoxFirstFrames(url) {
+  const firefox = process.env.KESTRAVO_FIREFOX || '/usr/bin/firefox-esr';
+  if (!fs.existsSync(firefox)) return null;
+  const puppeteer = require('../../web/node_modules/puppeteer-core');
+  const work = workDirectory();
+  const browser = await puppeteer.launch({ browser: 'firefox', executablePath: firefox, headless: true, userDataDir: work + '/profile' });
+  try {
+    const page = await browser.newPage();
+    const first = async (load) => {
+      await load();
+      await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
+      return page.evaluate(() => window.kestravoFirstFrame);
+    };
+    const fresh = await first(() => page.goto(url));
+    const reloads = [];
+    for (let i = 0; i < 5; ++i) reloads.push(await first(() => page.reload()));
+    return { fresh, reloads };
+  } finally {
+    await browser.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 async function main() {
@@ -56,6 +81,23 @@ async function main() {
     const blankIdle = await idleShare(browser, idleSeconds);
     await blank.close();
 
+    // The first frame on a profile that has seen nothing, with what it
+    // transfers until then: a browser of its own.
+    const freshWork = workDirectory();
+    const fresh = await launch(freshWork);
+    const freshPage = await fresh.newPage();
+    const freshCdp = await freshPage.createCDPSession();
+    await freshCdp.send('Network.enable');
+    let transferred = 0;
+    freshCdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
+    await freshPage.goto(url);
+    await freshPage.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+    const freshFirst = await freshPage.evaluate(() => window.kestravoFirstFrame);
+    await sleep(1500);
+    const beforePrint = transferred;
+    await fresh.close();
+    fs.rmSync(freshWork, { recursive: true, force: true });
+
     const page = await browser.newPage();
     await page.setViewport({ width: 1400, height: 1040 });
     // Every canvas update, with its time.
@@ -70,8 +112,10 @@ async function main() {
       window.addEventListener('keydown', (e) => window.keyTimes.push(e.timeStamp), true);
     });
     const firstFrames = [];
+    await page.goto(url);
+    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
     for (let i = 0; i < 5; ++i) {
-      await page.goto(url);
+      await page.reload();
       await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
       firstFrames.push(await page.evaluate(() => window.kestravoFirstFrame));
     }
@@ -103,15 +147,42 @@ async function main() {
       }, marks);
       if (result !== null) latencies.push(result);
     }
-    const gz = require('zlib').gzipSync(fs.readFileSync(`${webDir}/kestravo.wasm`), { level: 9 }).length;
-    console.log(`first presented frame after navigation: median ${median(firstFrames).toFixed(0)} ms ` +
+
+    // The still help screen and the drawing.
+    await page.keyboard.press('F1');
+    await sleep(1500);
+    const helpIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Escape');
+    await sleep(500);
+    await page.keyboard.press('F10');
+    await sleep(1500);
+    const drawingIdle = await idleShare(browser, idleSeconds);
+    await page.keyboard.press('Escape');
+    await sleep(1000);
+    // The animating start screen in a hidden tab: another in front.
+    const front = await browser.newPage();
+    await front.goto('about:blank');
+    await sleep(1000);
+    const hiddenIdle = await idleShare(browser, idleSeconds);
+    await front.close();
+    const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
+    const gz = fs.statSync(`${webDir}/${wasm}.gz`).size;
+    console.log(`first presented frame: fresh profile ${freshFirst.toFixed(0)} ms; reload median ${median(firstFrames).toFixed(0)} ms ` +
       `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
-    console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
-      `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
+    console.log(`transferred before the first print (fresh profile): ${(beforePrint / 1024).toFixed(0)} KiB`);
+    const firefox = await firefoxFirstFrames(url);
+    if (firefox)
+      console.log(`Firefox ESR first presented frame: fresh profile ${firefox.fresh.toFixed(0)} ms; reload median ` +
+        `${median(firefox.reloads).toFixed(0)} ms (${firefox.reloads.map((t) => t.toFixed(0)).join(', ')})`);
+    if (latencies.length)
+      console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
+        `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
+    else console.log('key to changed canvas: no change seen after the presses');
     console.log(`idle, all of Chromium's processes, % of one core: splash ${splashIdle.toFixed(2)}, ` +
       `start screen (RF sketch animating) ${designerIdle.toFixed(2)}, inductance entry ${entryIdle.toFixed(2)}, ` +
+      `help ${helpIdle.toFixed(2)}, drawing ${drawingIdle.toFixed(2)}, start screen in a hidden tab ${hiddenIdle.toFixed(2)}, ` +
       `blank page ${blankIdle.toFixed(2)}`);
-    console.log(`WebAssembly: ${fs.statSync(`${webDir}/kestravo.wasm`).size} bytes, ${gz} gzipped`);
+    console.log(`WebAssembly: ${fs.statSync(`${webDir}/${wasm}`).size} bytes, ${gz} gzipped`);
   } finally {
     await browser.close();
     server.close();

@@ -79,6 +79,15 @@ async function waitForFile(file, seconds) {
   return false;
 }
 
+// A second file of the same press is offered on the page, not downloaded
+// (the browser would ask first); the test takes it.
+async function takeOffer(page, what) {
+  const offered = await page.waitForSelector('#offered', { timeout: 15000 }).catch(() => null);
+  if (!offered) return;
+  console.log(`ok ${what}: the page offers ${await offered.evaluate((b) => b.textContent)}`);
+  await offered.click();
+}
+
 async function canvasPicture(page, file) {
   const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
   fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
@@ -129,6 +138,7 @@ async function play(page, work, downloads, stepsFile, state) {
         const dump = path.join(downloads, `kestravo-screen-${String(++state.dumps).padStart(3, '0')}.png`);
         if (!(await waitForFile(dump, 10))) { fail(`${what}: no ${path.basename(dump)} downloaded`); continue; }
         compareWithDesktop(work, stepsFile, prints, dump, ignored, what + ' (Print Screen)');
+        await takeOffer(page, what);
       } else {
         const actual = path.join(work, `page-${state.label}-${path.basename(stepsFile, '.steps')}-${prints}.png`);
         await canvasPicture(page, actual);
@@ -213,6 +223,13 @@ async function openPage(browser, server, downloads, language) {
   await cdp.send('Network.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: language });
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
+  page.requests = requests;
+  // The page is served with its strict Content-Security-Policy: nothing it
+  // does may be refused.
+  await page.evaluateOnNewDocument(() => {
+    window.kestravoRefused = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.kestravoRefused.push(e.violatedDirective + ' ' + e.blockedURI));
+  });
   page.foreignRequests = () => requests.filter((u) => !u.startsWith(`http://127.0.0.1:${server.address().port}/`) &&
     !u.startsWith('data:') && !u.startsWith('blob:'));
   return page;
@@ -221,6 +238,8 @@ async function openPage(browser, server, downloads, language) {
 async function goTo(page, server, language) {
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+  // Each run numbers its downloads from 1: the browser's count starts afresh.
+  await page.evaluate(() => localStorage.clear());
   const reported = await page.evaluate(() => navigator.language);
   if (reported !== language) fail(`the page's language is ${reported}, not ${language}`);
 }
@@ -261,9 +280,11 @@ async function runOnLetter(browser, server, work) {
   await play(page, work, downloads, path.join(stepsDir, 'splash.steps'), state);
   await page.keyboard.press('y');
   await sleep(300);
+  checkLibraries(page, false, 'before the first print');
   const designer = path.join(stepsDir, 'designer.steps');
   await play(page, work, downloads, designer, state);
   await comparePrintsWithDesktop(work, downloads, designer, paper);
+  checkLibraries(page, true, 'after the prints');
 
   // The last Esc ended the designer and with it the splash.
   await sleep(400);
@@ -323,6 +344,15 @@ async function runSplashOnly(browser, server, work) {
   await closeCheckingRequests(page);
 }
 
+// The PDF libraries and their font are fetched only when a document is made.
+const kPrintOnly = /\/(pdf-lib\.min|fontkit\.umd\.min|DejaVuSansMono)\.[0-9a-f]+\.(js|ttf)$/;
+function checkLibraries(page, wanted, when) {
+  const fetched = page.requests.filter((u) => kPrintOnly.test(u)).map((u) => u.replace(/.*\//, ''));
+  if ((fetched.length === 3) !== wanted || (!wanted && fetched.length))
+    fail(`${when} the page fetched ${fetched.length ? fetched.join(', ') : 'none'} of the PDF libraries and font`);
+  else console.log(`ok ${when} the page has fetched ${wanted ? 'the PDF libraries and font' : 'none of the PDF libraries'}`);
+}
+
 // The ended page: a key starts it again.
 async function checkKeyRestarts(page, what) {
   await page.keyboard.press('x');
@@ -335,6 +365,9 @@ async function checkKeyRestarts(page, what) {
 async function closeCheckingRequests(page) {
   const foreign = page.foreignRequests();
   if (foreign.length) fail('the page fetched from elsewhere: ' + foreign.join(' '));
+  const refused = await page.evaluate(() => window.kestravoRefused);
+  if (refused.length) fail('the Content-Security-Policy refused: ' + refused.join(', '));
+  else console.log('ok nothing refused under the strict Content-Security-Policy');
   await page.close();
 }
 
@@ -390,4 +423,7 @@ async function main() {
 
 function KEEP() { return !!process.env.KEEP_WEB_TEST; }
 
-main().catch((e) => { console.error(e); process.exit(1); });
+// Firefox's test plays the same steps through these.
+module.exports = { play, comparePrintsWithDesktop, fail, failureCount: () => failures };
+
+if (require.main === module) main().catch((e) => { console.error(e); process.exit(1); });

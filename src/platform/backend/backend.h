@@ -91,6 +91,12 @@ public:
         (void)document;
         return false;
     }
+    // Whether the back end shows the text grid's characters beside the
+    // picture (the page mirrors them for screen readers); the screen
+    // services then hand them over, 80 columns a row and a line end after
+    // each row, whenever they read the keyboard.
+    virtual bool mirrorsScreenText() const { return false; }
+    virtual void showScreenText(const std::string& rows) { (void)rows; }
     // Takes a Print Screen's picture of the surface when the back end keeps
     // it itself (the browser downloads it) and returns the outcome to tell;
     // nothing to have it saved as the next numbered PNG file.

@@ -1,17 +1,43 @@
 // The page's PDF documents: a page description from the program (the same
 // one the desktop renders with cairo) drawn with pdf-lib, with DejaVu Sans
-// Mono embedded through fontkit. The page loads pdf-lib.min.js and
-// fontkit.umd.min.js beside kestravo.js; the font file is read once from the
-// page's own folder.
+// Mono embedded through fontkit. pdf-lib.min.js, fontkit.umd.min.js and the
+// font are fetched from the page's own folder when the first document is
+// made, and kept for the next.
 Module['kestravoPdf'] = (function () {
-  let fontBytes = null;
+  let libraries = null;
+
+  function assetUrl(name) {
+    return typeof Module['assetUrl'] === 'function' ? Module['assetUrl'](name) : name;
+  }
+
+  function loadScript(name) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = assetUrl(name);
+      script.onload = () => resolve();
+      script.onerror = () => reject(new Error(name + ' could not be loaded'));
+      document.head.appendChild(script);
+    });
+  }
 
   function loadFont() {
-    if (!fontBytes) fontBytes = fetch('DejaVuSansMono.ttf').then((r) => {
-      if (!r.ok) throw new Error('DejaVuSansMono.ttf: ' + r.status);
+    return fetch(assetUrl('DejaVuSansMono.ttf')).then((r) => {
+      if (!r.ok) throw new Error('DejaVuSansMono.ttf could not be loaded (HTTP ' + r.status + ')');
       return r.arrayBuffer();
     });
-    return fontBytes;
+  }
+
+  // The libraries and the font, once; a failed load is tried again next time.
+  function loadLibraries() {
+    if (!libraries) {
+      libraries = Promise.all([
+        typeof PDFLib === 'undefined' ? loadScript('pdf-lib.min.js') : null,
+        typeof fontkit === 'undefined' ? loadScript('fontkit.umd.min.js') : null,
+        loadFont(),
+      ]).then((loaded) => loaded[2]);
+      libraries.catch(() => { libraries = null; });
+    }
+    return libraries;
   }
 
   // Text is placed to 1/256 point, as cairo's PDF surface places it on the
@@ -64,11 +90,12 @@ Module['kestravoPdf'] = (function () {
   }
 
   async function render(doc) {
+    const fontBytes = await loadLibraries();
     const pdf = await PDFLib.PDFDocument.create();
     pdf.registerFontkit(fontkit);
     pdf.setTitle(doc.title);
     pdf.setCreator('Kestravo');
-    const font = await pdf.embedFont(await loadFont(), { subset: true });
+    const font = await pdf.embedFont(fontBytes, { subset: true });
     const em = font.widthOfTextAtSize('M', 1);  // every glyph's advance, in ems
     for (const p of doc.pages) {
       const page = pdf.addPage([p.width, p.height]);
@@ -94,7 +121,6 @@ Module['kestravoPdf'] = (function () {
   }
 
   return {
-    loadFont: loadFont,
     render: render,
   };
 })();

@@ -8,7 +8,8 @@
 
 namespace kestravo::platform {
 
-int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend, const std::function<void()>& program) {
+int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend, const std::function<void()>& program,
+                   std::string* failure) {
     int status = 0;
     try {
         installBackend(makeBackend());
@@ -18,6 +19,7 @@ int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend,
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", programName(), e.what());
         status = 1;
+        if (failure) *failure = e.what();
     }
     return status;
 }

@@ -5,11 +5,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/backend/backend.h"
 
 namespace kestravo::platform {
 
-int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend, const std::function<void()>& program);
+// failure, when given, receives what an error that ended the program said
+// ("" for an ordinary end).
+int runWithBackend(const std::function<std::unique_ptr<Backend>()>& makeBackend, const std::function<void()>& program,
+                   std::string* failure = nullptr);
 
 }  // namespace kestravo::platform

@@ -4,20 +4,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/paced_backend.h"
 #include "platform/input/button_repeat.h"
 #include "platform/input/dom_keys.h"
 #include "platform/input/input_pace.h"
-#include "platform/backend/paced_backend.h"
 #include "platform/layout/page_description_json.h"
 #include "platform/os/program_end.h"
 #include "platform/raster/tile_tracker.h"
@@ -41,12 +43,23 @@ EM_JS(void, kestravo_put_areas, (const std::uint32_t* rgba, const int* areas, in
     Module.kestravoDevice.putAreas(rgba, areas, count);
 });
 EM_JS(void, kestravo_tone, (double hertz, double seconds), { Module.kestravoDevice.tone(hertz, seconds); });
-EM_JS(void, kestravo_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, kestravo_set_title, (const char* title), { Module.kestravoDevice.setTitle(UTF8ToString(title)); });
 EM_JS(void, kestravo_download_screen, (const std::uint32_t* rgba), { Module.kestravoDevice.downloadScreen(rgba); });
 EM_JS(void, kestravo_download_document, (const char* json), { Module.kestravoDevice.downloadDocument(json); });
-EM_JS(void, kestravo_program_ended, (int status), { Module.kestravoDevice.programEnded(status); });
+// ended: 1 when the program ended as it means to, 0 when it failed.
+EM_JS(void, kestravo_program_ended, (int status, int ended, const char* why), {
+    Module.kestravoDevice.programEnded(status, ended !== 0, UTF8ToString(why));
+});
 EM_ASYNC_JS(void, kestravo_wait_for_restart, (), { await Module.kestravoDevice.waitForRestart(); });
 EM_JS(void, kestravo_first_present, (), { Module.kestravoDevice.firstPresent(); });
+// The text of the screen's cells, its rows joined by newlines.
+EM_JS(void, kestravo_screen_text, (const char* text), { Module.kestravoDevice.screenText(UTF8ToString(text)); });
+// A typed entry waits for its keys (1), or has ended (0).
+EM_JS(void, kestravo_entry, (int waiting), { Module.kestravoDevice.entry(waiting !== 0); });
+// Which program has the screen: 0 the splash, 1 the designer started from it.
+EM_JS(void, kestravo_program_shown, (int depth), { Module.kestravoDevice.programShown(depth); });
+// Whether the user asks for reduced motion (prefers-reduced-motion: reduce).
+EM_JS(int, kestravo_reduced_motion, (), { return Module.kestravoDevice.reducedMotion() ? 1 : 0; });
 
 namespace kestravo::platform {
 
@@ -56,7 +69,12 @@ namespace {
 // browser a painted frame of the page, so the animation alone is shown at
 // this rate (the sketches read as well), and the program wakes at most this
 // often while nothing happens. A picture after input is presented at once.
-constexpr double kPageFrameSeconds = 1.0 / 12.0;
+constexpr double kPageFrameSeconds = 1.0 / 8.0;
+// With reduced motion asked for, an animation is shown as a still picture
+// renewed at this pace; input is answered at once as ever.
+constexpr double kReducedMotionFrameSeconds = 2.0;
+
+double pageFrameSeconds() { return kestravo_reduced_motion() ? kReducedMotionFrameSeconds : kPageFrameSeconds; }
 
 double seconds() { return emscripten_get_now() / 1000.0; }
 
@@ -68,11 +86,15 @@ std::uint32_t canvasColour(int index) {
 
 class BrowserBackend final : public PacedBackend {
 public:
-    BrowserBackend() : PacedBackend(kPageFrameSeconds), rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
+    BrowserBackend() : PacedBackend(pageFrameSeconds()), rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
 
     // Sleeps until a key comes; wakes for a frame only while a picture waits
     // to be presented, and for the title to go back.
+    // Only a typed entry waits for keys: the page offers its input element
+    // until the program polls again.
     KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) override {
+        if (!entryWaiting_) kestravo_entry(1);
+        entryWaiting_ = true;
         while (true) {
             pumpEvents();
             if (KeyPoll k = popKey(); !k.key.empty() || k.screenDumps > 0) return k;
@@ -81,6 +103,12 @@ public:
             waitForInput(tracker_.hasChanges(surface, shownPointer(pointer)) ? seconds() + pace_.frameSeconds()
                                                                               : kNoDeadline);
         }
+    }
+
+    KeyPoll pollKey() override {
+        if (entryWaiting_) kestravo_entry(0);
+        entryWaiting_ = false;
+        return PacedBackend::pollKey();
     }
 
     // A page cannot move the user's pointer; our own pointer moves instead.
@@ -102,6 +130,7 @@ public:
         pace_.presented(now);
         if (!presentedOnce_) kestravo_first_present();
         presentedOnce_ = true;
+        sendScreenText();
     }
 
     void setTitle(const std::string& title, double secondsShown) override {
@@ -110,8 +139,11 @@ public:
     }
 
     // The program started in process draws on the same canvas.
-    void hideWindow() override {}
-    void showWindow() override { keys_.clear(); }
+    void hideWindow() override { kestravo_program_shown(++programDepth_); }
+    void showWindow() override {
+        keys_.clear();
+        kestravo_program_shown(programDepth_ = std::max(0, programDepth_ - 1));
+    }
 
     // Jobs go the desktop's way, laid out as pages, to capturePrintDocument.
     bool capturePrintJob(const std::string&) override { return false; }
@@ -149,9 +181,11 @@ private:
         }
     }
 
-    // Sleeps until an event comes in or the deadline (kNoDeadline: until an
-    // event, or the title's time), and handles what came.
+    // Sleeps until an event comes in or the deadline (kNoDeadline or an
+    // infinite one: until an event, or the title's time), and handles what
+    // came.
     void waitForEvents(double deadline) override {
+        if (deadline < 0 || !std::isfinite(deadline)) deadline = kNoDeadline;
         if (titleUntil_ > 0) deadline = deadline < 0 ? titleUntil_ : std::min(deadline, titleUntil_);
         const double left = deadline < 0 ? -1.0 : deadline - seconds();
         if (deadline >= 0 && left <= 0) {
@@ -165,7 +199,7 @@ private:
     // Waits until a key or a button press comes in or the deadline.
     void waitForInput(double deadline) override {
         do waitForEvents(deadline);
-        while (!inputWaiting() && (deadline < 0 || seconds() < deadline));
+        while (!inputWaiting() && (deadline < 0 || !std::isfinite(deadline) || seconds() < deadline));
         if (inputWaiting()) pace_.pausesEnded();
     }
 
@@ -227,18 +261,36 @@ private:
         return "screen saved";
     }
 
+    // The page mirrors the text grid for screen readers.
+    bool mirrorsScreenText() const override { return true; }
+    void showScreenText(const std::string& rows) override { textToSend_ = rows; }
+
+    // The cells' text goes to the page with the picture it belongs to, when
+    // it differs from what the page has.
+    void sendScreenText() {
+        if (textToSend_ == screenText_) return;
+        screenText_ = textToSend_;
+        kestravo_screen_text(screenText_.c_str());
+    }
+
     TileTracker tracker_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
     bool pointerInside_ = false;
     double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
     bool presentedOnce_ = false;
+    bool entryWaiting_ = false;  // the page was told a typed entry waits
+    int programDepth_ = 0;       // programs started in process and running
+    std::string screenText_;     // the cells' text the page has
+    std::string textToSend_;     // the cells' text as the screen services last handed it over
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> makeBrowserBackend() { return std::make_unique<BrowserBackend>(); }
 
-void showProgramEnded(int status) { kestravo_program_ended(status); }
+void showProgramEnded(int status, const std::string& failure) {
+    kestravo_program_ended(status, failure.empty() ? 1 : 0, failure.c_str());
+}
 
 void waitForRestart() { kestravo_wait_for_restart(); }
 

@@ -5,14 +5,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/backend/backend.h"
 
 namespace kestravo::platform {
 
 std::unique_ptr<Backend> makeBrowserBackend();
-// The page shows its last screen dimmed and says the program has ended.
-void showProgramEnded(int status);
+// The page shows its last screen dimmed and says the program has ended,
+// or, with a failure, that it could not go on and why.
+void showProgramEnded(int status, const std::string& failure);
 // Sleeps until the next key or click asks for the program again.
 void waitForRestart();
 

@@ -1,18 +1,35 @@
 // The browser half of the browser back end (browser_backend.cpp): the page's
-// keyboard and mouse as a queue of events, the waits that end early on
-// input, the canvas, Web Audio tones and the downloads. The page gives it
-// its canvas as Module.canvas and may set Module.onProgramEnd and
-// Module.onFirstPresent.
+// keyboard, mouse and touches as a queue of events, the waits that end early
+// on input, the canvas, Web Audio tones and the downloads. The page gives it
+// its canvas as Module.canvas and may set these callbacks:
+//   onFirstPresent(), onProgramEnd(status), onProgramFailed(why), onRestart(),
+//   onScreenText(text)    the cells' text, rows joined by newlines
+//   onEntry(waiting)      a typed entry waits for keys, or has ended
+//   onProgramShown(depth) 0 the splash, 1 the designer
+//   onTitle(title)        the program's title ("Kestravo" or an outcome)
+//   onNotice(text)        a download made, or a print job that failed
+//   onOffer(name, save)   a file that would have been a second download of
+//                         one action: save() downloads it on a new gesture
+//   onTouch()             a touch was seen
+//   assetUrl(name)        where a file of the page is served (pdf libraries, font)
 Module['kestravoDevice'] = (function () {
   const kWidth = 640, kHeight = 480;
   const events = [];
   let wake = null;          // resolves the program's wait
   let audio = null, audioCursor = 0, audioRest = 0;
-  let screenDumps = 0, printJobs = 0;
   let ended = false, restart = null;
+  let context = null;       // the canvas's 2D context
+  let actions = 0;          // the user's presses so far: keys, buttons, touches
+  let downloadAction = -1;  // the press the last download came from
+  const held = new Set();   // the page's button numbers held on the canvas
+  const counters = { screen: 0, print: 0 };
+
+  function callback(name, ...args) {
+    if (typeof Module[name] === 'function') Module[name](...args);
+  }
 
   // Keys a page would otherwise act on: function keys, Alt, the arrows and
-  // paging keys, Tab, Backspace, Space. Reload, full screen and the
+  // paging keys, Backspace, Space. Reload, full screen and the
   // developer tools (F5, F11, F12) and Ctrl combinations stay the browser's.
   function keepsDefault(e) {
     if (e.code === 'F5' || e.code === 'F11' || e.code === 'F12') return true;
@@ -29,6 +46,13 @@ Module['kestravoDevice'] = (function () {
     if (wake) { const w = wake; wake = null; w(); }
   }
 
+  function pushKey(code, key, mods) {
+    actions += 1;
+    startAudio();
+    if (ended) { finishEnd(); return; }
+    push('K' + code + '\t' + key + '\t' + mods);
+  }
+
   // Web Audio may only start after a gesture of the user.
   function startAudio() {
     if (audio || typeof AudioContext === 'undefined') return;
@@ -37,11 +61,28 @@ Module['kestravoDevice'] = (function () {
   }
 
   function surfacePoint(e) {
-    const canvas = Module['canvas'];
-    const r = canvas.getBoundingClientRect();
+    const r = Module['canvas'].getBoundingClientRect();
     const x = Math.floor((e.clientX - r.left) * kWidth / r.width);
     const y = Math.floor((e.clientY - r.top) * kHeight / r.height);
     return x + ' ' + y;
+  }
+
+  // Every button held on the canvas comes up: the pointer was released or
+  // lost where the page cannot see it.
+  function releaseAll() {
+    for (const button of held) push('U' + button);
+    held.clear();
+  }
+
+  function release(button) {
+    if (!held.delete(button)) return;
+    push('U' + button);
+  }
+
+  // A key typed on a phone's keyboard often comes without its name; its
+  // character comes to the entry element instead.
+  function unnamed(e) {
+    return e.isComposing || e.key === 'Unidentified' || e.key === 'Process' || e.keyCode === 229;
   }
 
   function listen() {
@@ -55,27 +96,50 @@ Module['kestravoDevice'] = (function () {
         if (e.repeat && !escapeSeen) { e.preventDefault(); return; }
         escapeSeen = true;
       }
+      if (unnamed(e)) return;
+      // The page's own buttons take Enter and Space when they have the focus.
+      if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) return;
+      // Tab moves through the page (the canvas, the toolbar, the strip): the
+      // programs do nothing with it, and a keyboard must be able to leave.
+      if (e.code === 'Tab') return;
       startAudio();
-      if (ended) { e.preventDefault(); finishEnd(); return; }
-      if (e.code === 'PrintScreen') { e.preventDefault(); push('P'); return; }
+      if (ended) { e.preventDefault(); actions += 1; finishEnd(); return; }
+      if (e.code === 'PrintScreen') { e.preventDefault(); actions += 1; push('P'); return; }
       if (keepsDefault(e)) return;
       e.preventDefault();
-      push('K' + e.code + '\t' + e.key + '\t' + modifiers(e));
+      pushKey(e.code, e.key, modifiers(e));
     });
     // Some desktops take Print Screen and send only its release.
     window.addEventListener('keyup', (e) => {
       if (e.code === 'Escape') escapeSeen = false;
       if (e.code === 'PrintScreen') e.preventDefault();
     });
-    canvas.addEventListener('mousemove', (e) => push('M' + surfacePoint(e)));
-    canvas.addEventListener('mousedown', (e) => {
+    canvas.addEventListener('pointermove', (e) => { if (e.pointerType === 'mouse' || held.size) push('M' + surfacePoint(e)); });
+    canvas.addEventListener('pointerdown', (e) => {
+      actions += 1;
       startAudio();
       e.preventDefault();
+      if (e.pointerType === 'touch') callback('onTouch');
       if (ended) { finishEnd(); return; }
+      if (e.button !== 0 && e.button !== 2) return;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* the pointer is gone already */ }
+      held.add(e.button);
       push('D' + surfacePoint(e) + ' ' + e.button);
     });
-    window.addEventListener('mouseup', (e) => push('U' + e.button));
-    canvas.addEventListener('mouseleave', () => push('L'));
+    // Anywhere on the page: the button may come up outside the canvas.
+    // A finger lifted leaves no pointer behind on the screen.
+    window.addEventListener('pointerup', (e) => {
+      release(e.button);
+      if (e.pointerType !== 'mouse') push('L');
+    });
+    window.addEventListener('pointercancel', releaseAll);
+    canvas.addEventListener('lostpointercapture', releaseAll);
+    window.addEventListener('blur', releaseAll);
+    document.addEventListener('visibilitychange', () => {
+      if (document.hidden) releaseAll();
+      else if (wake) { const w = wake; wake = null; w(); }
+    });
+    canvas.addEventListener('pointerleave', (e) => { if (e.pointerType === 'mouse') push('L'); });
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   }
 
@@ -85,14 +149,41 @@ Module['kestravoDevice'] = (function () {
     if (restart) { const r = restart; restart = null; r(); }
   }
 
-  function download(blob, name) {
+  // The next number of a kind of download: on from the last one this
+  // browser made, in any tab, kept in its local storage.
+  function nextNumber(kind) {
+    let n = counters[kind] + 1;
+    try {
+      const stored = parseInt(localStorage.getItem('kestravo-' + kind + '-number'), 10);
+      if (stored >= n) n = stored + 1;
+      localStorage.setItem('kestravo-' + kind + '-number', String(n));
+    } catch (err) { /* storage refused: numbered within this page */ }
+    counters[kind] = n;
+    return n;
+  }
+
+  function save(blob, name) {
     const a = document.createElement('a');
     a.href = URL.createObjectURL(blob);
     a.download = name;
     document.body.appendChild(a);
     a.click();
     a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+    // The keys stay the canvas's after the download.
+    Module['canvas'].focus({ preventScroll: true });
+    callback('onNotice', 'Downloaded ' + name);
+  }
+
+  // One download per press of the user: a browser asks before a second one
+  // without a gesture between, so the second is offered on the page.
+  function download(blob, name, action, reserved) {
+    if (downloadAction === action && !reserved) {
+      callback('onOffer', name, () => { actions += 1; downloadAction = actions; save(blob, name); });
+      return;
+    }
+    downloadAction = action;
+    save(blob, name);
   }
 
   function numbered(prefix, n, extension) {
@@ -107,17 +198,26 @@ Module['kestravoDevice'] = (function () {
   return {
     listen: listen,
     nextEvent: function () { return events.length ? events.shift() : null; },
+    // Resolves on the next event or after ms milliseconds; never on a timer
+    // when ms is below 0 or infinite, nor while the tab is hidden (there it
+    // waits for input or the tab's return).
     wait: function (ms) {
       if (events.length) return Promise.resolve();
       return new Promise((resolve) => {
-        let done = false;
-        const finish = () => { if (!done) { done = true; if (wake === finish) wake = null; resolve(); } };
+        let done = false, timer = 0;
+        const finish = () => {
+          if (done) return;
+          done = true;
+          if (wake === finish) wake = null;
+          clearTimeout(timer);
+          resolve();
+        };
         wake = finish;
         // Timers, not animation frames: waiting on frames would keep the
         // browser making frames while nothing changes. A short wait may be
         // stretched to 4 ms by the browser's timer nesting; the program's
         // pauses are owed and paid at the next wait, so nothing is lost.
-        if (ms >= 0) setTimeout(finish, ms);
+        if (ms >= 0 && Number.isFinite(ms) && !document.hidden) timer = setTimeout(finish, ms);
       });
     },
     // One copy to the canvas per present: the rectangle around the changed
@@ -131,11 +231,10 @@ Module['kestravoDevice'] = (function () {
         x0 = Math.min(x0, x); y0 = Math.min(y0, y);
         x1 = Math.max(x1, x + HEAP32[a + 2]); y1 = Math.max(y1, y + HEAP32[a + 3]);
       }
-      // A desynchronized canvas hands each copy to the compositor without a
-      // trip through the page's own rendering: a third of the processor
-      // time an animating screen costs Chromium.
-      const ctx = Module['canvas'].getContext('2d', { alpha: false, desynchronized: true });
-      ctx.putImageData(pictureOf(rgba), 0, 0, x0, y0, x1 - x0, y1 - y0);
+      // A synchronized canvas: with software compositing a desynchronized
+      // one may never show its first copies until something else repaints.
+      if (!context) context = Module['canvas'].getContext('2d', { alpha: false });
+      context.putImageData(pictureOf(rgba), 0, 0, x0, y0, x1 - x0, y1 - y0);
     },
     tone: function (hertz, seconds) {
       if (!audio) return;
@@ -159,13 +258,20 @@ Module['kestravoDevice'] = (function () {
       }
       audioCursor += seconds;
     },
+    setTitle: function (title) {
+      document.title = title;
+      callback('onTitle', title);
+    },
     downloadScreen: function (rgba) {
       const canvas = document.createElement('canvas');
       canvas.width = kWidth;
       canvas.height = kHeight;
       canvas.getContext('2d').putImageData(pictureOf(rgba), 0, 0);
-      const name = numbered('kestravo-screen-', ++screenDumps, '.png');
-      canvas.toBlob((blob) => download(blob, name), 'image/png');
+      const name = numbered('kestravo-screen-', nextNumber('screen'), '.png');
+      // The picture is the press's download; a document it also prints is offered.
+      const action = actions;
+      canvas.toBlob((blob) => download(blob, name, action, true), 'image/png');
+      downloadAction = action;
     },
     // A page description (JSON, its images' pixels still in the program's
     // memory) as a downloaded PDF document.
@@ -173,29 +279,40 @@ Module['kestravoDevice'] = (function () {
       const doc = JSON.parse(UTF8ToString(jsonPointer));
       for (const page of doc.pages)
         for (const image of page.images) image.pixels = HEAPU32.slice(image.pixels >> 2, (image.pixels >> 2) + image.count);
-      const name = numbered('kestravo-print-', ++printJobs, '.pdf');
+      const name = numbered('kestravo-print-', nextNumber('print'), '.pdf');
+      const action = actions;
+      callback('onNotice', 'Making ' + name + ' …');
       Module['kestravoPdf'].render(doc).then(
-        (bytes) => download(new Blob([bytes], { type: 'application/pdf' }), name),
-        (err) => console.error('kestravo: ' + name + ' could not be made: ' + err));
+        (bytes) => download(new Blob([bytes], { type: 'application/pdf' }), name, action),
+        (err) => {
+          console.error('kestravo: ' + name + ' could not be made: ' + err);
+          callback('onNotice', name + ' could not be made: ' + (err && err.message ? err.message : err));
+        });
     },
-    programEnded: function (status) {
+    programEnded: function (status, realEnd, why) {
       ended = true;
-      if (Module['onProgramEnd']) Module['onProgramEnd'](status);
+      releaseAll();
+      if (realEnd) callback('onProgramEnd', status);
+      else callback('onProgramFailed', why);
     },
     waitForRestart: function () {
       return new Promise((resolve) => {
-        restart = () => { if (Module['onRestart']) Module['onRestart'](); resolve(); };
+        restart = () => { callback('onRestart'); resolve(); };
         if (!ended) finishEnd();
       });
     },
-    firstPresent: function () {
-      if (Module['onFirstPresent']) Module['onFirstPresent']();
+    firstPresent: function () { callback('onFirstPresent'); },
+    screenText: function (text) { callback('onScreenText', text); },
+    entry: function (waiting) { callback('onEntry', waiting); },
+    programShown: function (depth) { callback('onProgramShown', depth); },
+    reducedMotion: function () {
+      return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
     },
-    requestScreenDump: function () { push('P'); },
-    restart: function () { if (ended) finishEnd(); },
+    // A key from the page's own keys: code and key as a keydown gives them.
+    sendKey: function (code, key, mods) { pushKey(code, key, mods || 0); },
+    requestScreenDump: function () { actions += 1; push('P'); },
+    restart: function () { actions += 1; if (ended) finishEnd(); },
+    hasEnded: function () { return ended; },
   };
 })();
-if (Module['canvas']) {
-  Module['kestravoDevice'].listen();
-  Module['kestravoPdf'].loadFont().catch(() => {});
-}
+if (Module['canvas']) Module['kestravoDevice'].listen();
