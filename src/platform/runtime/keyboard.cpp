@@ -12,25 +12,9 @@ namespace kestravo::platform {
 
 using detail::state;
 
-namespace {
-
-// The page's screen-reader mirror gets the grid's text at every key read.
-void handOverScreenText() {
-    auto& s = state();
-    if (!s.backend->mirrorsScreenText()) return;
-    std::string rows;
-    for (int row = 1; row <= s.rows; ++row) {
-        rows += cellText(row, 1, detail::kColumns);
-        rows += '\n';
-    }
-    s.backend->showScreenText(rows);
-}
-
-}  // namespace
-
 std::string readKey() {
     auto& s = state();
-    handOverScreenText();
+    detail::handOverScreenText();
     s.backend->present(s.surface, detail::pointerImage());
     return keyAfterScreenDumps(s.backend->pollKey());
 }
@@ -87,7 +71,7 @@ TypedLine readLine(int lastColumn, bool escapeEnds) {
     while (true) {
         const int next = startColumn + static_cast<int>(typed.size());
         if (next <= lastTyped) caret.show(row, next);
-        handOverScreenText();
+        detail::handOverScreenText();
         const std::string key = keyAfterScreenDumps(s.backend->waitKey(s.surface, detail::pointerImage()));
         caret.hide();
         if (key.size() != 1) continue;  // extended keys do nothing here

@@ -56,6 +56,9 @@ struct State {
 };
 
 State& state();
+// Hands the text grid over to a back end that mirrors it, before each of
+// the services' presenting points (key reads, tones, a device's wait).
+void handOverScreenText();
 PointerImage pointerImage();
 
 }  // namespace kestravo::platform::detail

@@ -63,6 +63,7 @@ DeviceWait windowDeviceWait() {
     const double began = state().backend->clockNow();
     return {deviceTimeLimit, [began] {
                 auto& s = state();
+                detail::handOverScreenText();
                 s.backend->whileDeviceWaits(s.surface, detail::pointerImage());
                 if (s.printing.empty() || s.printingShown) return;
                 if (s.backend->clockNow() - began < kPrintingNoticeSeconds) return;

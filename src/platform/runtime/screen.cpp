@@ -39,6 +39,21 @@ Backend& backend() {
 
 Surface& surface() { return state().surface; }
 
+namespace detail {
+
+void handOverScreenText() {
+    auto& s = state();
+    if (!s.backend->mirrorsScreenText()) return;
+    std::string rows;
+    for (int row = 1; row <= s.rows; ++row) {
+        rows += cellText(row, 1, kColumns);
+        rows += '\n';
+    }
+    s.backend->showScreenText(rows);
+}
+
+}  // namespace detail
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "glyph rows are written as little-endian words");

@@ -14,6 +14,7 @@ constexpr double kTicksPerSecond = 18.2;
 void tone(float hertz, float ticks) {
     auto& s = state();
     const double seconds = std::max(0.0, static_cast<double>(ticks)) / kTicksPerSecond;
+    detail::handOverScreenText();
     s.backend->tone(hertz, seconds, s.surface, detail::pointerImage());
 }
 

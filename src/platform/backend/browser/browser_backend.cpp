@@ -119,9 +119,11 @@ public:
 
     // The tiles that differ from what the canvas shows are copied to it, as
     // InputPace paces it. The browser shows the canvas at its next frame.
+    // The text the screen services handed over goes with it, or alone when
+    // the picture is as the canvas shows it already.
     void present(const Surface& surface, const PointerImage& pointer) override {
         const PointerImage shown = shownPointer(pointer);
-        if (!tracker_.hasChanges(surface, shown)) return;
+        if (!tracker_.hasChanges(surface, shown)) return sendScreenText();
         const double now = seconds();
         if (!pace_.presentDue(now, !keys_.empty())) return;
         tracker_.markDrawn(surface);
