@@ -51,6 +51,8 @@ public:
         bool endsOnInput;   // a silent pause, which input ends
     };
     Hold holdFor(double hertz, double seconds, double now);
+    // The end of the silent pauses owed so far (0: none since input).
+    double owedUntil() const { return owedUntil_; }
     // Input ended the pauses that were owed.
     void pausesEnded() {
         owedUntil_ = 0;

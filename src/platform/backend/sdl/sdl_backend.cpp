@@ -157,45 +157,11 @@ public:
         gOwnWindow = 0;
     }
 
-    KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) override {
-        int screenDumps = 0;
-        while (true) {
-            KeyPoll k = popKey();
-            screenDumps += k.screenDumps;
-            if (!k.key.empty() || screenDumps > 0) return {std::move(k.key), screenDumps};
-            present(surface, pointer);
-            pace_.pollFoundNothing();
-            waitForInput(seconds() + InputPace::kFrameSeconds);
-        }
-    }
-
     void warpMouse(int x, int y) override {
         mouse_.x = x;
         mouse_.y = y;
         SDL_WarpMouseInWindow(window_, viewport_.x + x * viewScale_ + viewScale_ / 2,
                               viewport_.y + y * viewScale_ + viewScale_ / 2);
-    }
-
-    // Puts what changed since the last present on the window: the surface
-    // with the pointer over it is compared tile by tile with what the window
-    // shows, and only the tiles that differ are scaled and sent.
-    void present(const Surface& surface, const PointerImage& pointer) override {
-        PointerImage shown = pointer;
-        shown.visible = pointer.visible && SDL_GetMouseFocus() == window_;
-        if (!tiles_.hasChanges(surface, shown) && !exposed_) return;
-        const double now = seconds();
-        if (!pace_.presentDue(now, !keys_.empty())) return;
-        tiles_.markDrawn(surface);
-        tiles_.markPointer(shown);
-        sendChangedTiles(surface);
-        pace_.presented(now);
-        if (!presentedOnce_) reportFirstPresent();
-        presentedOnce_ = true;
-    }
-
-    void setTitle(const std::string& title, double secondsShown) override {
-        showTitle(title);
-        titleRestoreAt_ = secondsShown > 0 ? seconds() + secondsShown : -1.0;
     }
 
     // While another program has the screen it gets the sound device too.
@@ -244,7 +210,7 @@ private:
     // SDL writes WM_NAME in the locale's encoding as Latin-1 text, and leaves
     // _NET_WM_NAME as it was when the conversion fails; on X11 both are
     // written here as UTF-8, which is what window managers and tools read.
-    void showTitle(const std::string& title) {
+    void showTitle(const std::string& title) override {
         SDL_SetWindowTitle(window_, title.c_str());
         if (!xDisplay_) return;
         const Atom utf8 = XInternAtom(xDisplay_, "UTF8_STRING", False);
@@ -253,18 +219,6 @@ private:
         for (const Atom property : {XA_WM_NAME, XInternAtom(xDisplay_, "_NET_WM_NAME", False)})
             XChangeProperty(xDisplay_, xWindow_, property, utf8, 8, PropModeReplace, bytes, length);
         flushDisplay();
-    }
-
-    // What falls due with time alone, seen at every wake-up.
-    void actOnDeadlines() {
-        restoreTitleWhenDue();
-        closeAudioWhenSilent();
-    }
-
-    void restoreTitleWhenDue() {
-        if (titleRestoreAt_ < 0 || seconds() < titleRestoreAt_) return;
-        titleRestoreAt_ = -1.0;
-        showTitle(std::string(kWindowTitle));
     }
 
     void openAudio() {
@@ -293,7 +247,11 @@ private:
     // Closing waits for the device's thread to finish its buffer, 50 ms and
     // more: done on a thread of its own, so a key meanwhile is not held up.
     void closeAudioWhenSilent() {
-        if (!audio_ || seconds() < audioIdleAt_ || SDL_GetQueuedAudioSize(audio_) != 0) return;
+        if (!audio_ || seconds() < audioIdleAt_) return;
+        if (SDL_GetQueuedAudioSize(audio_) != 0) {
+            audioIdleAt_ = seconds() + 0.1;  // still playing: looked at again shortly
+            return;
+        }
         finishClosingAudio();
         audioClosing_ = std::thread([device = audio_] { SDL_CloseAudioDevice(device); });
         audio_ = 0;
@@ -341,8 +299,8 @@ private:
     // Puts the changed box of one tile, scaled, into the window's frame
     // buffer (the shared image on X11): written directly when it has 32-bit
     // pixels, else converted through frame_.
-    SDL_Rect drawTile(const TileTracker::ChangedTile& box, std::uint32_t* frame, int pitch) {
-        const std::uint8_t* picture = &tiles_.shown()[box.y * kScreenWidth + box.x];
+    SDL_Rect drawTile(const TileTracker& tiles, const TileTracker::ChangedTile& box, std::uint32_t* frame, int pitch) {
+        const std::uint8_t* picture = &tiles.shown()[box.y * kScreenWidth + box.x];
         const SDL_Rect dst{viewport_.x + box.x * viewScale_, viewport_.y + box.y * viewScale_, box.width * viewScale_,
                            box.height * viewScale_};
         if (windowSurface_->format->BytesPerPixel == 4) {
@@ -375,27 +333,32 @@ private:
 
     // Sends the tiles whose pixels, with the pointer over them, differ from
     // what the window shows; everything after the window lost its picture.
-    void sendChangedTiles(const Surface& surface) {
+    bool sendChangedTiles(const Surface& surface, TileTracker& tiles) override {
         if (!windowSurface_) updateViewport();
-        if (!windowSurface_) return;
+        if (!windowSurface_) return false;
         const bool everything = exposed_;
         if (everything) {
             if (XImage* shared = displayImage())
                 std::memset(shared->data, 0, static_cast<std::size_t>(shared->bytes_per_line) * shared->height);
             else
                 SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
-            tiles_.markWindowLost();
+            tiles.markWindowLost();
         }
         std::vector<SDL_Rect>& rects = sentRects_;
         rects.clear();
         auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
         const int pitch = frame_->pitch / 4;
-        for (const auto& box : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(box, frame, pitch));
+        for (const auto& box : tiles.takeTilesToSend(surface)) rects.push_back(drawTile(tiles, box, frame, pitch));
         exposed_ = false;
         if (everything) rects.assign(1, SDL_Rect{0, 0, windowSurface_->w, windowSurface_->h});
-        if (rects.empty()) return;
+        if (rects.empty()) return false;
         if (!putRectsOnDisplay(rects)) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        return true;
     }
+
+    bool pictureLost() const override { return exposed_; }
+    bool pointerOverWindow() const override { return SDL_GetMouseFocus() == window_; }
+    void firstPictureShown() override { reportFirstPresent(); }
 
     // On X11 the rectangles go to the window from shared memory where the
     // display is local (else through the connection), flushed but not
@@ -590,13 +553,10 @@ private:
                                 : e.button.button == SDL_BUTTON_RIGHT ? ButtonRepeat::kRight
                                                                       : 0;
                 if (bit == 0) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN) {
-                    buttons_.press(bit, seconds());
-                    pressArrived_ = true;
-                    pace_.inputArrived();
-                } else {
-                    buttons_.release(bit);
-                }
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    pressButton(bit);
+                else
+                    releaseButton(bit);
                 break;
             }
             default:
@@ -632,7 +592,7 @@ private:
                message->msg.x11.event.xdestroywindow.window == xWindow_;
     }
 
-    double now() const override { return seconds(); }
+    double clockNow() const override { return seconds(); }
 
     void soundSquareWave(double hertz, double duration) override {
         if (!audio_ && !audioMissing_) openAudio();
@@ -641,10 +601,13 @@ private:
         audioIdleAt_ = seconds() + duration + kAudioLingerSeconds;
     }
 
+    // The sound device closes once it has been silent for a while.
+    double deviceDeadline() const override { return audio_ ? audioIdleAt_ : kNoDeadline; }
+    void actOnDeviceDeadline() override { closeAudioWhenSilent(); }
+
     void pumpEvents() override {
         endOnPendingSignal();
         if (gOwnWindowGone) endProgram(0);
-        actOnDeadlines();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
     }
@@ -656,38 +619,35 @@ private:
             return;
         }
         if (xFd_ < 0) {
+            // Without the display's connection an ending signal taken by
+            // another thread is seen within a second even with no deadline.
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(left * 1000))))) handle(e);
+            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(std::min(left, 1.0) * 1000)))))
+                handle(e);
             pumpEvents();
             return;
         }
-        // On X11 the sleep is on the display connection itself: one system
-        // call per wait. Events already read off the connection would not
-        // wake it, so those are handled first; flushing may read some too.
+        // On X11 the sleep is on the display connection itself and on the
+        // ending signals' wake-up pipe: one system call per wait. Events
+        // already read off the connection would not wake it, so those are
+        // handled first; flushing may read some too.
         if (XNextRequest(xDisplay_) != flushedBefore_) flushDisplay();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) {
             pumpEvents();
             return;
         }
-        pollfd p{xFd_, POLLIN, 0};
-        const auto whole = static_cast<time_t>(left);
-        const timespec t{whole, static_cast<long>((left - static_cast<double>(whole)) * 1e9)};
-        if (::ppoll(&p, 1, &t, nullptr) == 0) {
-            // Nothing came: SDL has nothing to do either. An ending signal
-            // taken by another thread does not cut the sleep short.
+        pollfd p[2] = {{xFd_, POLLIN, 0}, {endingSignalWakeFd(), POLLIN, 0}};
+        const int count = p[1].fd < 0 ? 1 : 2;
+        timespec t{};
+        if (deadline != kNoDeadline) {
+            const auto whole = static_cast<time_t>(left);
+            t = {whole, static_cast<long>((left - static_cast<double>(whole)) * 1e9)};
+        }
+        if (::ppoll(p, count, deadline == kNoDeadline ? nullptr : &t, nullptr) == 0) {
             endOnPendingSignal();
-            actOnDeadlines();
-            return;
+            return;  // nothing came: SDL has nothing to do either
         }
         pumpEvents();
-    }
-
-    // Waits until a key or a button press comes in or the deadline; takes
-    // in the events that came meanwhile at least once.
-    void waitForInput(double deadline) override {
-        do waitForEvents(deadline);
-        while (!inputWaiting() && seconds() < deadline);
-        if (inputWaiting()) pace_.pausesEnded();
     }
 
     SDL_Window* window_ = nullptr;
@@ -705,7 +665,6 @@ private:
     bool fullScreen_ = false;
     bool fullScreenByManager_ = false;  // made full screen by the window manager, not by moving the window
     SDL_Rect windowed_{};               // where the window was before it covered the display
-    TileTracker tiles_;
     bool exposed_ = true;
     double tonePhase_ = 0.0;
     bool presentedOnce_ = false;
@@ -718,7 +677,6 @@ private:
         XImage* image = nullptr;
         XShmSegmentInfo info{};
     } shm_;
-    double titleRestoreAt_ = -1.0;  // when an outcome's title gives way to "Kestravo", or below 0
     int xFd_ = -1;
 };
 
