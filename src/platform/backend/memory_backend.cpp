@@ -183,6 +183,7 @@ void MemoryBackend::pauseOwed(double until) {
     takeArrivedSteps();
     if (inputWaiting()) return;  // input ends the pause
     clockSeconds = std::max(clockSeconds, until);
+    pace_.owedPausesPaid();
 }
 
 void MemoryBackend::applyMouse(const MouseReading& m) {
