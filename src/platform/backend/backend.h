@@ -69,6 +69,10 @@ public:
         (void)pointer;
     }
     virtual std::tm localTime() = 0;
+    // The program drew a random number: a picture drawn from it (a sketch in
+    // random colours) may change at the next pass even when this one showed
+    // nothing new, so the program is animating.
+    virtual void randomNumberDrawn() {}
     // Shows title (UTF-8) as the window's title. When secondsShown is above 0
     // the title goes back to "Kestravo" once that long has passed on the back
     // end's clock, also while the program waits for a key.

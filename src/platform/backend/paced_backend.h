@@ -8,8 +8,8 @@
 // the way it sends tiles.
 //
 // A still screen rests: when a poll finds no input and, since the poll
-// before, nothing shown has changed, no pause, tone or clock reading was
-// asked and no button is held, it waits for the next event or the next
+// before, nothing shown has changed, no pause, tone, clock reading or random
+// number was asked and no button is held, it waits for the next event or the next
 // deadline the back end keeps (the title's return, the sound device's
 // close), with no frame limit. The first change returns the pace to frames.
 #pragma once
@@ -46,6 +46,7 @@ public:
     // obeyed; keys stay queued for afterwards.
     void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
     std::tm localTime() override;
+    void randomNumberDrawn() override { timeAsked_ = true; }
     void setTitle(const std::string& title, double secondsShown) override;
     // The mouse as the events seen so far left it; every caller has just
     // read the keyboard, which pumped the events.
@@ -126,7 +127,7 @@ private:
     bool presentedOnce_ = false;
     double titleRestoreAt_ = kNoDeadline;  // when an outcome's title gives way to "Kestravo"
     // Since the last poll: a present sent or put off a changed picture; a
-    // pause, a tone or a clock reading was asked.
+    // pause, a tone, a clock reading or a random number was asked.
     bool shownChanged_ = true;
     bool timeAsked_ = false;
 };

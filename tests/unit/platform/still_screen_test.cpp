@@ -57,6 +57,8 @@ TEST(StillScreen, APollRestsUntilTheNextEventUnlessSomethingChangesOrTheClockIsR
          frames + 3},
         {"the time read every pass", [](int pass) { drawnOnce(pass), pf::timeText(); }, frames - 2, frames + 3},
         {"a pause every pass", [](int pass) { drawnOnce(pass), pf::tone(30000, 0.01f); }, frames - 2, frames + 3},
+        // A sketch in random colours may draw the same colour twice.
+        {"a random number every pass", [](int pass) { drawnOnce(pass), pf::randomNumber(); }, frames - 2, frames + 3},
     };
     for (const Case& c : cases) {
         auto& mem = pf::installMemoryBackend();
