@@ -36,10 +36,15 @@ namespace kestravo::platform {
 namespace {
 
 constexpr char kWindowClass[] = "Kestravo";
+// The window's frame: an animation alone is shown at most 30 times a second,
+// its pauses made up in between, so the sketches and the splash keep their
+// pace. Every picture wakes the X server too; at 60 a second the bolt cost
+// the server twice its wake-ups and a quarter more processor time than now.
+constexpr double kWindowFrameSeconds = 1.0 / 30;
 
 class SdlBackend final : public PacedBackend {
 public:
-    SdlBackend() {
+    SdlBackend() : PacedBackend(kWindowFrameSeconds) {
         // The window is drawn in software, tile by tile, straight into the
         // native frame buffer; a GPU texture path costs more than it saves
         // for a 640 × 480 screen that changes in small places.
