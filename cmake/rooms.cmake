@@ -75,7 +75,8 @@ if(EMSCRIPTEN)
     LINKS kestravo_backend)
 else()
   kestravo_room(kestravo_device platform/backend/sdl
-    LINKS kestravo_backend ${KESTRAVO_WINDOW_LINK})
+    LINKS kestravo_backend ${KESTRAVO_WINDOW_LINK}
+    EXTRA ${KESTRAVO_WINDOW_ICON_CPP})
 endif()
 kestravo_room(kestravo_runtime platform/runtime
   DESKTOP document_delivery_cairo.cpp command.cpp

@@ -307,7 +307,46 @@ case_arguments() {
   done
 }
 
-all_cases="arguments title no_display full_screen destroyed_window scale splash_without_designer sound_device"
+
+# ---- Both windows carry the emblem as icon and the class the desktop entry
+# names, so a dock shows them under the program's icon.
+case_window_identity() {
+  local dir=$work/window_identity program wid entry
+  entry="$(dirname "$0")/../../data/kestravo.desktop"
+  grep -qx "StartupWMClass=Kestravo" "$entry" || fail "the desktop entry names no StartupWMClass=Kestravo"
+  for program in kestravo kestravo-splash; do
+    start_app "$dir/$program" "$program" KESTRAVO_SCALE=1
+    wid=$(find_window) ; [ -n "$wid" ] || { fail "$program: no window appeared"; return; }
+    [ "$(xprop -id "$wid" WM_CLASS)" = "WM_CLASS(STRING) = \"$program\", \"Kestravo\"" ] ||
+      fail "$program: $(xprop -id "$wid" WM_CLASS)"
+    xprop -id "$wid" _NET_WM_ICON | head -n 1 | grep -q "Icon (64 x 64):" || fail "$program: no 64 × 64 icon"
+    kill "$app_pid"; wait "$app_pid" 2>/dev/null; app_pid=""
+  done
+}
+
+# ---- A still screen waits without waking: the help screen, once the sound
+# device of the last tone has closed, for a few seconds. Loose, for a loaded
+# machine: the aim is at most 2 wake-ups a second.
+wake_ups() {  # the voluntary context switches of every thread of the program
+  local sum=0 n
+  for n in $(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$app_pid"/task/*/status 2>/dev/null); do sum=$((sum + n)); done
+  echo "$sum"
+}
+
+case_still_screen_sleeps() {
+  local dir=$work/still_screen_sleeps wid before after
+  start_app "$dir" kestravo KESTRAVO_SCALE=1
+  wid=$(find_window) ; [ -n "$wid" ] || { fail "no window appeared"; return; }
+  sleep 1; xdotool key F1; sleep 1
+  await_sound_threads 0 9 || fail "the sound device stays open while nothing sounds"
+  xdotool mousemove 1279 1023; sleep 1
+  before=$(wake_ups); sleep 5; after=$(wake_ups)
+  [ $((after - before)) -le 20 ] || fail "the help screen woke $((after - before)) times in 5 s"
+  xdotool key Escape; sleep 0.5; xdotool key Escape
+  expect_exit 0
+}
+
+all_cases="arguments title no_display full_screen destroyed_window scale splash_without_designer sound_device window_identity still_screen_sleeps"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"

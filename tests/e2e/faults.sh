@@ -167,6 +167,29 @@ case_file_size_limit() {
   expect_exit 0 5
 }
 
+# ---- A file-size limit that any file the sound device needs would break
+# (SDL's disk driver stands in for it: it writes the sound to a file): the
+# program starts and goes on without sound instead of dying of SIGXFSZ.
+case_sound_file_size_limit() {
+  local dir=$work/sound_file_size_limit wid
+  mkdir -p "$dir/free" "$dir/limited"
+  # Without a limit the first menu's tone is written.
+  start_app "$dir/free" kestravo SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/free/sound.raw"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+  sleep 1.5
+  [ -s "$dir/free/sound.raw" ] || fail "the first menu's tone was not played"
+  xdotool key Escape; expect_exit 0 5
+  ( cd "$dir/limited" && ulimit -f 1 && exec env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/limited/sound.raw" \
+      "$bin_dir/kestravo" ) >"$dir/limited/stdout" 2>"$dir/limited/stderr" &
+  app_pid=$!
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared under the limit"; return; }
+  sleep 1.5; xdotool key Right; sleep 0.5
+  kill -0 "$app_pid" 2>/dev/null || { fail "the file-size limit ended the program"; return; }
+  [ -s "$dir/limited/sound.raw" ] && fail "sound was played under the limit"
+  xdotool key Escape
+  expect_exit 0 5
+}
+
 # ---- A full disk: no torn job, no 0-byte dump, the real reason (root only).
 case_full_disk() {
   local dir=$work/full_disk wid
@@ -215,7 +238,7 @@ case_dumps_past_999() {
   expect_exit 0 5
 }
 
-all_cases="fifo_printer close_while_waiting lost_display signals file_size_limit full_disk dumps_past_999"
+all_cases="fifo_printer close_while_waiting lost_display signals file_size_limit sound_file_size_limit full_disk dumps_past_999"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"

@@ -40,6 +40,6 @@ int main(int argc, char** argv) {
         advance(next, tick);
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
     }
-    std::printf("%d wake-ups a second: %.2f %% of one core\n", rate,
+    std::printf("%d wake-ups a second: %.3f %% of one core\n", rate,
                 100 * (processorSeconds() - start) / seconds);
 }

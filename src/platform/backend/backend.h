@@ -4,7 +4,6 @@
 // else (text, rasterizing, number entry, printer bytes) is common code.
 #pragma once
 
-#include <chrono>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -72,9 +71,11 @@ public:
     virtual std::tm localTime() = 0;
     // Seconds on the back end's steady clock (virtual in tests), for telling
     // how long something has lasted.
-    virtual double clockNow() {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
+    virtual double clockNow() const = 0;
+    // The program drew a random number: a picture drawn from it (a sketch in
+    // random colours) may change at the next pass even when this one showed
+    // nothing new, so the program is animating.
+    virtual void randomNumberDrawn() {}
     // Shows title (UTF-8) as the window's title. When secondsShown is above 0
     // the title goes back to "Kestravo" once that long has passed on the back
     // end's clock, also while the program waits for a key.

@@ -1,6 +1,8 @@
 #include "platform/backend/memory_backend.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/os/ending_signals.h"
 #include "platform/os/program_end.h"
@@ -63,103 +65,147 @@ MemoryBackend& MemoryBackend::click(int x, int y, int buttons) {
     return mouse(x, y, buttons).idle(1).mouse(x, y, 0);
 }
 
+namespace {
+
+// Marks the wait being made as a poll's for as long as it lasts.
+class PollScope {
+public:
+    explicit PollScope(bool& polling) : polling_(polling), was_(polling) { polling_ = true; }
+    ~PollScope() { polling_ = was_; }
+    PollScope(const PollScope&) = delete;
+    PollScope& operator=(const PollScope&) = delete;
+
+private:
+    bool& polling_;
+    bool was_;
+};
+
+}  // namespace
+
 KeyPoll MemoryBackend::pollKey() {
     ++keyReads;
     endOnPendingSignal();
-    restoreTitleWhenDue();
-    while (true) {
-        if (script_.empty() && refill) refill(*this);
-        if (script_.empty()) endProgram(0);
+    if (!inputWaiting()) endWhenScriptDone();
+    PollScope poll(polling_);
+    return PacedBackend::pollKey();
+}
+
+KeyPoll MemoryBackend::waitKey(const Surface& surface, const PointerImage& pointer) {
+    PollScope poll(polling_);
+    return PacedBackend::waitKey(surface, pointer);
+}
+
+void MemoryBackend::endWhenScriptDone() {
+    if (script_.empty() && refill) refill(*this);
+    if (script_.empty()) endProgram(0);
+}
+
+bool MemoryBackend::takeArrivedSteps() {
+    bool took = false;
+    // A key queued is taken by the program before anything after it comes.
+    while (keys_.empty() && !script_.empty()) {
         ScriptStep& step = script_.front();
-        switch (step.kind) {
-            case ScriptStep::Kind::Mouse:
-                applyMouse(step.mouse);
-                script_.pop_front();
-                continue;
-            case ScriptStep::Kind::Idle:
-                if (--step.polls <= 0) script_.pop_front();
+        if (step.kind == ScriptStep::Kind::Mouse) {
+            const bool pressed = (step.mouse.buttons & ~mouse_.buttons) != 0;
+            applyMouse(step.mouse);
+            script_.pop_front();
+            took = true;
+            // The poll that sees a press is the next idle step's poll.
+            if (pressed && polling_ && !script_.empty() && script_.front().kind == ScriptStep::Kind::Idle) {
+                if (--script_.front().polls <= 0) script_.pop_front();
                 break;
-            case ScriptStep::Kind::Wait:
-                if (step.until < 0) step.until = clockSeconds + step.seconds;
-                // It ends with the frame that reaches its end: the poll of
-                // that frame finds what comes after it (a button up, say).
-                if (clockSeconds + InputPace::kFrameSeconds >= step.until - 1e-9) {
-                    script_.pop_front();
-                    continue;
-                }
-                break;
-            case ScriptStep::Kind::Key: {
-                std::string k = step.key;
-                script_.pop_front();
-                pace_.inputTaken();
-                return {k};
             }
-        }
-        // An empty poll waits a frame, unless a press has just come in.
-        if (pressArrived_) {
-            pressArrived_ = false;
+            continue;
+        } else if (step.kind == ScriptStep::Kind::Key) {
+            queueKey(std::move(step.key));
         } else {
-            pace_.pollFoundNothing();
-            clockSeconds += InputPace::kFrameSeconds;
+            break;
         }
-        return {};
+        script_.pop_front();
+        took = true;
     }
+    return took;
+}
+
+void MemoryBackend::pumpEvents() { takeArrivedSteps(); }
+
+void MemoryBackend::waitForEvents(double deadline) {
+    if (takeArrivedSteps()) return;
+    if (polling_) endWhenScriptDone();
+    if (deadline == kNoDeadline) {
+        restUntilNextStep();
+    } else if (polling_) {
+        passPollWait(deadline);
+    } else {
+        clockSeconds = std::max(clockSeconds, deadline);
+    }
+}
+
+void MemoryBackend::passPollWait(double deadline) {
+    while (!script_.empty()) {
+        ScriptStep& step = script_.front();
+        if (step.kind == ScriptStep::Kind::Idle) {
+            if (--step.polls <= 0) script_.pop_front();
+            break;
+        }
+        if (step.kind != ScriptStep::Kind::Wait) return;  // a step came in meanwhile
+        if (step.until < 0) step.until = clockSeconds + step.seconds;
+        // It ends with the wait that reaches its end: that wait finds what
+        // comes after it (a button up, say).
+        if (std::max(clockSeconds, deadline) < step.until - 1e-9) break;
+        script_.pop_front();
+        if (takeArrivedSteps()) return;
+    }
+    clockSeconds = std::max(clockSeconds, deadline);
+}
+
+void MemoryBackend::restUntilNextStep() {
+    while (true) {
+        if (takeArrivedSteps()) return;
+        endWhenScriptDone();
+        ScriptStep& step = script_.front();
+        if (step.kind == ScriptStep::Kind::Idle) {
+            // A poll that finds nothing: the program looks again.
+            if (--step.polls <= 0) script_.pop_front();
+            return;
+        }
+        if (step.kind == ScriptStep::Kind::Wait) {
+            if (step.until < 0) step.until = clockSeconds + step.seconds;
+            clockSeconds = std::max(clockSeconds, step.until);
+            script_.pop_front();
+            continue;
+        }
+        return;  // a key still queued: nothing comes after it yet
+    }
+}
+
+void MemoryBackend::pauseOwed(double until) {
+    takeArrivedSteps();
+    if (inputWaiting()) return;  // input ends the pause
+    clockSeconds = std::max(clockSeconds, until);
+    pace_.owedPausesPaid();
 }
 
 void MemoryBackend::applyMouse(const MouseReading& m) {
     for (const int bit : {ButtonRepeat::kLeft, ButtonRepeat::kRight}) {
-        if ((m.buttons & bit) && !(mouse_.buttons & bit)) {
-            buttons_.press(bit, clockSeconds);
-            pressArrived_ = true;
-        }
-        if (!(m.buttons & bit) && (mouse_.buttons & bit)) buttons_.release(bit);
+        if ((m.buttons & bit) && !(mouse_.buttons & bit)) pressButton(bit);
+        if (!(m.buttons & bit) && (mouse_.buttons & bit)) releaseButton(bit);
     }
     mouse_ = m;
 }
-
-// A key or a press next in the script has come in, as far as the program
-// can tell: it ends silent pauses.
-bool MemoryBackend::inputWaiting() const {
-    if (pressArrived_) return true;
-    if (script_.empty()) return false;
-    const ScriptStep& next = script_.front();
-    return next.kind == ScriptStep::Kind::Key ||
-           (next.kind == ScriptStep::Kind::Mouse && (next.mouse.buttons & ~mouse_.buttons) != 0);
-}
-
-KeyPoll MemoryBackend::waitKey(const Surface& surface, const PointerImage& pointer) {
-    present(surface, pointer);
-    while (true) {
-        KeyPoll k = pollKey();
-        if (!k.key.empty()) return k;
-    }
-}
-
-MouseReading MemoryBackend::readMouse() {
-    MouseReading m = mouse_;
-    m.buttons = buttons_.read(clockSeconds);
-    if (m.buttons & ButtonRepeat::kLeft) pace_.inputTaken();
-    return m;
-}
-
-MouseReading MemoryBackend::pointerPosition() { return mouse_; }
-
-void MemoryBackend::endButtonRepeat() { buttons_.endRepeat(); }
 
 void MemoryBackend::warpMouse(int x, int y) {
     mouse_.x = x;
     mouse_.y = y;
 }
 
-void MemoryBackend::present(const Surface&, const PointerImage&) { pace_.presented(clockSeconds); }
+bool MemoryBackend::sendChangedTiles(const Surface& surface, TileTracker& tiles) {
+    return !tiles.takeTilesToSend(surface).empty();
+}
 
 void MemoryBackend::tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) {
     tones.push_back({hertz, seconds});
-    const bool silent = hertz >= InputPace::kSilentHertz;
-    if (silent && (pace_.hurrying() || inputWaiting())) return;
-    if (pace_.presentBeforeTone()) present(surface, pointer);
-    clockSeconds += seconds;
-    restoreTitleWhenDue();
+    PacedBackend::tone(hertz, seconds, surface, pointer);
 }
 
 void MemoryBackend::whileDeviceWaits(const Surface&, const PointerImage&) {
@@ -167,18 +213,6 @@ void MemoryBackend::whileDeviceWaits(const Surface&, const PointerImage&) {
     if (onDeviceWait) onDeviceWait(*this);
 }
 
-std::tm MemoryBackend::localTime() { return now; }
-
-void MemoryBackend::setTitle(const std::string& title, double secondsShown) {
-    titles.push_back(title);
-    titleRestoreAt_ = secondsShown > 0 ? clockSeconds + secondsShown : -1;
-}
-
-void MemoryBackend::restoreTitleWhenDue() {
-    if (titleRestoreAt_ < 0 || clockSeconds < titleRestoreAt_) return;
-    titleRestoreAt_ = -1;
-    titles.emplace_back(kWindowTitle);
-}
 void MemoryBackend::hideWindow() { windowHidden = true; }
 void MemoryBackend::showWindow() { windowHidden = false; }
 

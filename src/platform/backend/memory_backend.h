@@ -1,9 +1,14 @@
-// The in-memory back end, for tests and benchmarks: a script of keys and
-// mouse states instead of a keyboard and a mouse, a virtual clock that tones
-// and empty polls advance without taking real time (a poll that finds no
-// input takes a frame), recorded tones and window titles, and captured print
-// jobs. Buttons repeat and input ends silent pauses as in the window. When the script runs out, the next key read ends the
-// program the way closing the window does, so a run can never hang.
+// The in-memory back end, for tests and benchmarks: a PacedBackend on a
+// virtual clock, with a script of keys and mouse states instead of a
+// keyboard and a mouse, recorded tones and window titles, and captured print
+// jobs. Polls, tones, presents, button repeat and the title's return are the
+// window's own. The clock moves only in waits, which take no real time:
+// a wait ends at its deadline unless the script's next step comes in first
+// (keys and mouse states come in at once; an idle step is one poll that
+// finds nothing; a wait step lets its time pass). Silent pauses the window
+// would owe to the next poll are paid at once, so the clock reads every
+// pause as soon as it is asked. When the script runs out, the next key read
+// ends the program the way closing the window does, so a run can never hang.
 #pragma once
 
 #include <ctime>
@@ -12,9 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/backend.h"
-#include "platform/input/button_repeat.h"
-#include "platform/input/input_pace.h"
+#include "platform/backend/paced_backend.h"
 
 namespace kestravo::platform {
 
@@ -32,7 +35,7 @@ struct RecordedTone {
     double seconds;
 };
 
-class MemoryBackend : public Backend {
+class MemoryBackend : public PacedBackend {
 public:
     // ---- Building the script ----
     MemoryBackend& key(const std::string& keyText);
@@ -68,16 +71,9 @@ public:
     // ---- Backend ----
     KeyPoll pollKey() override;
     KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) override;
-    MouseReading readMouse() override;
-    MouseReading pointerPosition() override;
-    void endButtonRepeat() override;
     void warpMouse(int x, int y) override;
-    void present(const Surface& surface, const PointerImage& pointer) override;
     void tone(double hertz, double seconds, const Surface& surface, const PointerImage& pointer) override;
     void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
-    std::tm localTime() override;
-    double clockNow() override { return clockSeconds; }
-    void setTitle(const std::string& title, double secondsShown) override;
     void hideWindow() override;
     void showWindow() override;
     bool capturePrintJob(const std::string& bytes) override;
@@ -86,16 +82,30 @@ public:
     MemoryBackend();
 
 private:
-    void restoreTitleWhenDue();
+    // ---- PacedBackend ----
+    double clockNow() const override { return clockSeconds; }
+    void pumpEvents() override;
+    void waitForEvents(double deadline) override;
+    void soundSquareWave(double, double) override {}
+    void showTitle(const std::string& title) override { titles.push_back(title); }
+    bool sendChangedTiles(const Surface& surface, TileTracker& tiles) override;
+    void pauseOwed(double until) override;
+    std::tm readLocalTime() override { return now; }
+
+    // Takes the steps that have come in: mouse states, and a key when none
+    // is queued. Tells whether it took any.
+    bool takeArrivedSteps();
+    // A poll's wait that nothing ends early: an idle step's poll, or the
+    // time of a wait step passing.
+    void passPollWait(double deadline);
+    // A rest without a deadline: until the next step that comes in.
+    void restUntilNextStep();
+    // Ends the run when nothing is left to come, after asking refill.
+    void endWhenScriptDone();
     void applyMouse(const MouseReading& m);
-    bool inputWaiting() const;
 
     std::deque<ScriptStep> script_;
-    double titleRestoreAt_ = -1;  // clock time the title goes back, or below 0
-    MouseReading mouse_;  // position and held buttons
-    ButtonRepeat buttons_;
-    bool pressArrived_ = false;  // a press since the last poll
-    InputPace pace_;
+    bool polling_ = false;  // the wait being made is a poll's, not a tone's
 };
 
 }  // namespace kestravo::platform

@@ -1,5 +1,6 @@
 #include "platform/backend/paced_backend.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kestravo::platform {
@@ -7,42 +8,146 @@ namespace kestravo::platform {
 KeyPoll PacedBackend::pollKey() {
     if (inputWaiting()) {
         pressArrived_ = false;  // the program reads it after this poll, or never
-        pumpEvents();           // what came in meanwhile, a close of the window say
+        pump();                 // what came in meanwhile, a close of the window say
     } else {
         pace_.pollFoundNothing();
-        waitForInput(pace_.pollDeadline(now()));
-        pace_.pollWaitEnded(now());
+        const double deadline = pace_.pollDeadline(clockNow());
+        if (stillSincePoll()) {
+            // Any event ends the rest: the pointer moved, the window was
+            // uncovered, a key came.
+            sleepUntil(kNoDeadline);
+            if (inputWaiting()) pace_.pausesEnded();
+        } else {
+            waitForInput(deadline);
+        }
+        pace_.pollWaitEnded(clockNow());
     }
+    notePollMade();
     return popKey();
 }
 
+KeyPoll PacedBackend::waitKey(const Surface& surface, const PointerImage& pointer) {
+    int screenDumps = 0;
+    while (true) {
+        pump();
+        KeyPoll k = popKey();
+        screenDumps += k.screenDumps;
+        if (!k.key.empty() || screenDumps > 0) return {std::move(k.key), screenDumps};
+        present(surface, pointer);
+        pace_.pollFoundNothing();
+        if (stillSincePoll()) {
+            sleepUntil(kNoDeadline);
+        } else {
+            waitForInput(clockNow() + pace_.frameSeconds());
+        }
+        notePollMade();
+    }
+}
+
+void PacedBackend::present(const Surface& surface, const PointerImage& pointer) {
+    PointerImage shown = pointer;
+    shown.visible = pointer.visible && pointerOverWindow();
+    if (!tiles_.hasChanges(surface, shown) && !pictureLost()) return;
+    const double t = clockNow();
+    if (!pace_.presentDue(t, !keys_.empty())) {
+        shownChanged_ = true;  // a picture waits for its frame
+        return;
+    }
+    tiles_.markDrawn(surface);
+    tiles_.markPointer(shown);
+    const bool sent = sendChangedTiles(surface, tiles_);
+    pace_.presented(t);
+    if (!sent) return;
+    shownChanged_ = true;
+    if (!presentedOnce_) firstPictureShown();
+    presentedOnce_ = true;
+}
+
 void PacedBackend::tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) {
-    if (hertz > 0 && hertz < InputPace::kSilentHertz && duration > 0) soundSquareWave(hertz, duration);
-    const InputPace::Hold hold = pace_.holdFor(hertz, duration, now());
-    if (hold.until <= now()) return;
+    timeAsked_ = true;
+    const bool silent = hertz >= InputPace::kSilentHertz;
+    if (hertz > 0 && !silent && duration > 0) soundSquareWave(hertz, duration);
+    const bool hurried = silent && pace_.hurrying();
+    const InputPace::Hold hold = pace_.holdFor(hertz, duration, clockNow());
+    if (hold.until <= clockNow()) {
+        if (silent && !hurried) pauseOwed(pace_.owedUntil());
+        return;
+    }
     // What a key changed is shown for the length of the tone.
     if (pace_.presentBeforeTone()) present(surface, pointer);
     if (hold.endsOnInput) {
         waitForInput(hold.until);
     } else {
-        while (now() < hold.until) waitForEvents(hold.until);
+        while (clockNow() < hold.until) sleepUntil(hold.until);
     }
 }
 
 void PacedBackend::whileDeviceWaits(const Surface& surface, const PointerImage& pointer) {
-    pumpEvents();
+    pump();
     present(surface, pointer);
 }
 
 std::tm PacedBackend::localTime() {
+    timeAsked_ = true;
+    return readLocalTime();
+}
+
+std::tm PacedBackend::readLocalTime() {
     const std::time_t t = std::time(nullptr);
     std::tm out{};
     localtime_r(&t, &out);
     return out;
 }
 
+void PacedBackend::setTitle(const std::string& title, double secondsShown) {
+    showTitle(title);
+    titleRestoreAt_ = secondsShown > 0 ? clockNow() + secondsShown : kNoDeadline;
+}
+
+void PacedBackend::waitForInput(double deadline) {
+    do sleepUntil(deadline);
+    while (!inputWaiting() && clockNow() < deadline);
+    if (inputWaiting()) pace_.pausesEnded();
+}
+
+void PacedBackend::pump() {
+    pumpEvents();
+    actOnDeadlines();
+}
+
+void PacedBackend::sleepUntil(double deadline) {
+    waitForEvents(std::min(deadline, nextDeadline()));
+    actOnDeadlines();
+}
+
+double PacedBackend::nextDeadline() const { return std::min(titleRestoreAt_, deviceDeadline()); }
+
+void PacedBackend::actOnDeadlines() {
+    const double t = clockNow();
+    if (t >= titleRestoreAt_) {
+        titleRestoreAt_ = kNoDeadline;
+        showTitle(std::string(kWindowTitle));
+    }
+    if (t >= deviceDeadline()) actOnDeviceDeadline();
+}
+
+bool PacedBackend::stillSincePoll() const {
+    return !shownChanged_ && !timeAsked_ && !inputWaiting() && buttons_.held() == 0;
+}
+
+void PacedBackend::notePollMade() {
+    shownChanged_ = false;
+    timeAsked_ = false;
+}
+
 void PacedBackend::queueKey(std::string key) {
     keys_.push_back(QueuedKey{std::move(key), false});
+    pace_.inputArrived();
+}
+
+void PacedBackend::pressButton(int bit) {
+    buttons_.press(bit, clockNow());
+    pressArrived_ = true;
     pace_.inputArrived();
 }
 
@@ -61,7 +166,7 @@ KeyPoll PacedBackend::popKey() {
 
 MouseReading PacedBackend::readMouse() {
     MouseReading m = mouse_;
-    m.buttons = buttons_.read(now());
+    m.buttons = buttons_.read(clockNow());
     if (m.buttons & ButtonRepeat::kLeft) takeInput();
     return m;
 }

@@ -37,7 +37,7 @@ InputPace::Hold InputPace::holdFor(double hertz, double seconds, double now) {
 }
 
 double InputPace::pollDeadline(double now) {
-    pollWaits_ = !(pausedSinceWake_ && owedUntil_ <= now);
+    pollWaits_ = pausesPaid_ || !(pausedSinceWake_ && owedUntil_ <= now);
     return pollWaits_ ? std::max(lastPollWake_ + frame_, owedUntil_) : now;
 }
 

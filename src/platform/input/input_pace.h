@@ -51,6 +51,8 @@ public:
         bool endsOnInput;   // a silent pause, which input ends
     };
     Hold holdFor(double hertz, double seconds, double now);
+    // The end of the silent pauses owed so far (0: none since input).
+    double owedUntil() const { return owedUntil_; }
     // Input ended the pauses that were owed.
     void pausesEnded() {
         owedUntil_ = 0;
@@ -62,7 +64,12 @@ public:
     void pollWaitEnded(double now) {
         if (pollWaits_) lastPollWake_ = now;
         pausedSinceWake_ = false;
+        pausesPaid_ = false;
     }
+    // A back end whose clock held the owed pauses at once (a virtual clock,
+    // where drawing takes no time) says so: the poll after them still keeps
+    // to the frame, as the window's does, instead of making up.
+    void owedPausesPaid() { pausesPaid_ = true; }
 
     // ---- Showing the picture ----
     // Whether a changed picture goes to the window now; more input waiting
@@ -76,6 +83,7 @@ private:
     double frame_;
     bool pausedSinceWake_ = false;  // silent pauses owed since the last poll
     bool pollWaits_ = true;         // the poll being made waits (is not making up)
+    bool pausesPaid_ = false;       // the owed pauses were held by the back end
     bool hurry_ = false;
     bool inputTaken_ = false;
     double owedUntil_ = 0;

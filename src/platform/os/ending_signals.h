@@ -8,6 +8,10 @@ namespace kestravo::platform {
 
 // Installs the noting handlers (without SA_RESTART, so a wait is cut short).
 void catchEndingSignals();
+// A descriptor that becomes readable when an ending signal arrives, on
+// whichever thread takes it, for a wait without a deadline to watch; -1
+// before catchEndingSignals or when no pipe could be made.
+int endingSignalWakeFd();
 // The signal that asked the program to end, or 0.
 int pendingEndingSignal();
 // Ends the program (endProgram) with 128 + the pending signal, if any.

@@ -35,6 +35,7 @@ std::string timeText() {
 }
 
 float randomNumber() {
+    backend().randomNumberDrawn();
     const double u = std::generate_canonical<double, 53>(state().random);
     const float f = static_cast<float>(u);
     // Rounding to single precision must not reach 1.

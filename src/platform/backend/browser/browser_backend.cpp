@@ -88,21 +88,12 @@ class BrowserBackend final : public PacedBackend {
 public:
     BrowserBackend() : PacedBackend(pageFrameSeconds()), rgba_(kScreenWidth * kScreenHeight, canvasColour(0)) {}
 
-    // Sleeps until a key comes; wakes for a frame only while a picture waits
-    // to be presented, and for the title to go back.
     // Only a typed entry waits for keys: the page offers its input element
     // until the program polls again.
     KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) override {
         if (!entryWaiting_) kestravo_entry(1);
         entryWaiting_ = true;
-        while (true) {
-            pumpEvents();
-            if (KeyPoll k = popKey(); !k.key.empty() || k.screenDumps > 0) return k;
-            present(surface, pointer);
-            pace_.pollFoundNothing();
-            waitForInput(tracker_.hasChanges(surface, shownPointer(pointer)) ? seconds() + pace_.frameSeconds()
-                                                                              : kNoDeadline);
-        }
+        return PacedBackend::waitKey(surface, pointer);
     }
 
     KeyPoll pollKey() override {
@@ -111,33 +102,17 @@ public:
         return PacedBackend::pollKey();
     }
 
+    // The text the screen services handed over goes with the picture, or
+    // alone when the picture is as the canvas shows it already.
+    void present(const Surface& surface, const PointerImage& pointer) override {
+        PacedBackend::present(surface, pointer);
+        sendScreenText();
+    }
+
     // A page cannot move the user's pointer; our own pointer moves instead.
     void warpMouse(int x, int y) override {
         mouse_.x = x;
         mouse_.y = y;
-    }
-
-    // The tiles that differ from what the canvas shows are copied to it, as
-    // InputPace paces it. The browser shows the canvas at its next frame.
-    // The text the screen services handed over goes with it, or alone when
-    // the picture is as the canvas shows it already.
-    void present(const Surface& surface, const PointerImage& pointer) override {
-        const PointerImage shown = shownPointer(pointer);
-        if (!tracker_.hasChanges(surface, shown)) return sendScreenText();
-        const double now = seconds();
-        if (!pace_.presentDue(now, !keys_.empty())) return;
-        tracker_.markDrawn(surface);
-        tracker_.markPointer(shown);
-        sendTiles(tracker_.takeTilesToSend(surface));
-        pace_.presented(now);
-        if (!presentedOnce_) kestravo_first_present();
-        presentedOnce_ = true;
-        sendScreenText();
-    }
-
-    void setTitle(const std::string& title, double secondsShown) override {
-        kestravo_set_title(title.c_str());
-        titleUntil_ = secondsShown > 0 ? seconds() + secondsShown : 0;
     }
 
     // The program started in process draws on the same canvas.
@@ -157,12 +132,16 @@ public:
     }
 
 private:
-    static constexpr double kNoDeadline = -1;
+    bool pointerOverWindow() const override { return pointerInside_; }
+    void firstPictureShown() override { kestravo_first_present(); }
+    void showTitle(const std::string& title) override { kestravo_set_title(title.c_str()); }
 
-    PointerImage shownPointer(const PointerImage& pointer) const {
-        PointerImage shown = pointer;
-        shown.visible = pointer.visible && pointerInside_;
-        return shown;
+    // The tiles that differ from what the canvas shows are copied to it.
+    // The browser shows the canvas at its next frame.
+    bool sendChangedTiles(const Surface& surface, TileTracker& tiles) override {
+        const auto& boxes = tiles.takeTilesToSend(surface);
+        sendTiles(tiles, boxes);
+        return !boxes.empty();
     }
 
     // The page's button numbers (0 left, 2 right) as the mouse's bits.
@@ -170,39 +149,25 @@ private:
         return button == 0 ? ButtonRepeat::kLeft : button == 2 ? ButtonRepeat::kRight : 0;
     }
 
-    double now() const override { return seconds(); }
+    double clockNow() const override { return seconds(); }
 
     void soundSquareWave(double hertz, double duration) override { kestravo_tone(hertz, duration); }
 
     void pumpEvents() override {
         char event[256];
         while (kestravo_next_event(event, sizeof event)) handle(event);
-        if (titleUntil_ > 0 && seconds() >= titleUntil_) {
-            kestravo_set_title(std::string(kWindowTitle).c_str());
-            titleUntil_ = 0;
-        }
     }
 
-    // Sleeps until an event comes in or the deadline (kNoDeadline or an
-    // infinite one: until an event, or the title's time), and handles what
-    // came.
+    // Sleeps until an event comes in or the deadline, and handles what
+    // came. Without a deadline the page is told -1: only an event ends it.
     void waitForEvents(double deadline) override {
-        if (deadline < 0 || !std::isfinite(deadline)) deadline = kNoDeadline;
-        if (titleUntil_ > 0) deadline = deadline < 0 ? titleUntil_ : std::min(deadline, titleUntil_);
-        const double left = deadline < 0 ? -1.0 : deadline - seconds();
-        if (deadline >= 0 && left <= 0) {
+        const double left = deadline - seconds();
+        if (left <= 0) {
             pumpEvents();
             return;
         }
-        kestravo_wait(left < 0 ? -1.0 : std::max(0.001, left) * 1000);
+        kestravo_wait(deadline == kNoDeadline ? -1.0 : std::max(0.001, left) * 1000);
         pumpEvents();
-    }
-
-    // Waits until a key or a button press comes in or the deadline.
-    void waitForInput(double deadline) override {
-        do waitForEvents(deadline);
-        while (!inputWaiting() && (deadline < 0 || !std::isfinite(deadline) || seconds() < deadline));
-        if (inputWaiting()) pace_.pausesEnded();
     }
 
     void handle(const std::string& e) {
@@ -225,15 +190,11 @@ private:
                 mouse_.x = x;
                 mouse_.y = y;
                 pointerInside_ = true;
-                if (e[0] == 'D' && buttonBit(button)) {
-                    buttons_.press(buttonBit(button), seconds());
-                    pressArrived_ = true;
-                    pace_.inputArrived();
-                }
+                if (e[0] == 'D' && buttonBit(button)) pressButton(buttonBit(button));
                 break;
             }
             case 'U':  // anywhere on the page: the button may come up outside the canvas
-                if (const int bit = buttonBit(std::atoi(e.c_str() + 1))) buttons_.release(bit);
+                if (const int bit = buttonBit(std::atoi(e.c_str() + 1))) releaseButton(bit);
                 break;
             case 'L':
                 pointerInside_ = false;
@@ -243,9 +204,9 @@ private:
         }
     }
 
-    void sendTiles(const std::vector<TileTracker::ChangedTile>& boxes) {
+    void sendTiles(const TileTracker& tiles, const std::vector<TileTracker::ChangedTile>& boxes) {
         if (boxes.empty()) return;
-        const auto& picture = tracker_.shown();
+        const auto& picture = tiles.shown();
         std::vector<int> areas;
         for (const auto& b : boxes) {
             for (int y = b.y; y < b.y + b.height; ++y)
@@ -267,21 +228,17 @@ private:
     bool mirrorsScreenText() const override { return true; }
     void showScreenText(const std::string& rows) override { textToSend_ = rows; }
 
-    // The cells' text goes to the page with the picture it belongs to, when
-    // it differs from what the page has.
+    // The cells' text goes to the page when it differs from what it has.
     void sendScreenText() {
         if (textToSend_ == screenText_) return;
         screenText_ = textToSend_;
         kestravo_screen_text(screenText_.c_str());
     }
 
-    TileTracker tracker_;
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
     bool pointerInside_ = false;
-    double titleUntil_ = 0.0;  // when an outcome's title goes back to "Kestravo"
-    bool presentedOnce_ = false;
-    bool entryWaiting_ = false;  // the page was told a typed entry waits
-    int programDepth_ = 0;       // programs started in process and running
+    bool entryWaiting_ = false;  // the page offers its input element
+    int programDepth_ = 0;       // 0 the splash, 1 the designer it started
     std::string screenText_;     // the cells' text the page has
     std::string textToSend_;     // the cells' text as the screen services last handed it over
 };

@@ -1,128 +1,51 @@
 #include "platform/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <errno.h>  // program_invocation_short_name
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "platform/backend/paced_backend.h"
+#include "platform/backend/sdl/sdl_audio.h"
+#include "platform/backend/sdl/sdl_keys.h"
+#include "platform/backend/sdl/window_icon.h"
+#include "platform/backend/sdl/x11_display.h"
+#include "platform/backend/sdl/x11_presenter.h"
+#include "platform/backend/window_scale.h"
 #include "platform/input/button_repeat.h"
 #include "platform/os/ending_signals.h"
-#include "platform/input/input_pace.h"
-#include "platform/backend/paced_backend.h"
-#include "platform/os/child_process.h"
 #include "platform/os/program_end.h"
 #include "platform/os/program_name.h"
-#include "platform/backend/sdl/sdl_keys.h"
 #include "platform/raster/tile_tracker.h"
-#include "platform/backend/window_scale.h"
 
 namespace kestravo::platform {
 
 namespace {
 
-constexpr int kAudioRate = 44100;
-constexpr std::int16_t kToneAmplitude = 4000;
-// The sound device is opened for a tone and closed this long after the
-// last one has played: an open device keeps a thread waking for every
-// buffer of silence.
-constexpr double kAudioLingerSeconds = 5.0;
-
-// The X server dropped the connection: nothing more can be sent to it, so
-// the program ends at once, without a word to the display on the way out,
-// and a print command it was waiting for ends with it.
-int endOnLostDisplay(Display*) {
-    constexpr char kMessage[] = ": lost the connection to the display\n";
-    const char* name = programName();
-    if (::write(STDERR_FILENO, name, std::strlen(name)) < 0 || ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) {
-    }
-    endRunningChildren();
-    _exit(1);
-}
-
-// A window destroyed by another client: the X server answers every later
-// request on it with an error, which Xlib's default handler turns into an
-// exit with status 1. Errors about our window are noted and dropped; every
-// other one goes to the handler that was there before.
-// While gTrapErrors is set (reading another client's window, which may be
-// gone) every error is dropped and counted instead.
-Window gOwnWindow = 0;
-bool gOwnWindowGone = false;
-bool gTrapErrors = false;
-int gTrappedErrors = 0;
-XErrorHandler gPreviousErrorHandler = nullptr;
-
-int dropErrorsAboutOwnWindow(Display* display, XErrorEvent* error) {
-    if (gTrapErrors) {
-        ++gTrappedErrors;
-        return 0;
-    }
-    if (gOwnWindow != 0 && error->resourceid == gOwnWindow) {
-        gOwnWindowGone = true;
-        return 0;
-    }
-    return gPreviousErrorHandler ? gPreviousErrorHandler(display, error) : 0;
-}
-
-// The values of a window's property of 32-bit items (atoms, window ids);
-// empty when it is missing or the window is gone.
-std::vector<unsigned long> windowProperty(Display* display, Window window, const char* name, Atom type) {
-    std::vector<unsigned long> values;
-    const Atom property = XInternAtom(display, name, True);
-    if (property == None) return values;
-    XSync(display, False);
-    gTrapErrors = true;
-    gTrappedErrors = 0;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, 4096, False, type, &actualType, &format,
-                                          &count, &after, &data);
-    XSync(display, False);
-    gTrapErrors = false;
-    if (status == Success && gTrappedErrors == 0 && data && format == 32 && actualType == type) {
-        const auto* items = reinterpret_cast<const unsigned long*>(data);  // Xlib hands 32-bit items as longs
-        values.assign(items, items + count);
-    }
-    if (data) XFree(data);
-    return values;
-}
-
-// A window manager that says it can make a window full screen (its check
-// window names itself, and it lists _NET_WM_STATE_FULLSCREEN as supported).
-bool windowManagerDoesFullScreen(Display* display) {
-    const Window root = DefaultRootWindow(display);
-    const auto check = windowProperty(display, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.empty() || windowProperty(display, check[0], "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) != check)
-        return false;
-    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-    const auto supported = windowProperty(display, root, "_NET_SUPPORTED", XA_ATOM);
-    return fullScreen != None && std::find(supported.begin(), supported.end(), fullScreen) != supported.end();
-}
+constexpr char kWindowClass[] = "Kestravo";
+// The window's frame: an animation alone is shown at most 30 times a second,
+// its pauses made up in between, so the sketches and the splash keep their
+// pace. Every picture wakes the X server too; at 60 a second the bolt cost
+// the server twice its wake-ups and a quarter more processor time than now.
+constexpr double kWindowFrameSeconds = 1.0 / 30;
 
 class SdlBackend final : public PacedBackend {
 public:
-    SdlBackend() {
+    SdlBackend() : PacedBackend(kWindowFrameSeconds) {
         // The window is drawn in software, tile by tile, straight into the
         // native frame buffer; a GPU texture path costs more than it saves
         // for a 640 × 480 screen that changes in small places.
@@ -135,43 +58,37 @@ public:
             throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
         refuseInvisibleDriver();
         const int scale = chooseScale();
+        // Made hidden: its class and icon are on it before the window
+        // manager first sees it.
         window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                                   kScreenHeight * scale, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   kScreenHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        showIcon();
         frame_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
         SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
-        findDisplayConnection();
+        x11_ = std::make_unique<X11Display>(window_);
+        presenter_ = std::make_unique<X11Presenter>(*x11_);
+        xFd_ = x11_->fd();
+        // Both programs' windows are of the class the desktop entry names
+        // (StartupWMClass), so a dock shows them under its icon.
+        x11_->setClass(program_invocation_short_name, kWindowClass);
         showTitle(std::string(kWindowTitle));
+        SDL_ShowWindow(window_);
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         updateViewport();
     }
 
     ~SdlBackend() override {
-        closeAudio();
+        audio_.close();
         if (frame_) SDL_FreeSurface(frame_);
-        if (xDisplay_) releaseSharedImage();
-        if (xGc_) XFreeGC(xDisplay_, xGc_);
+        presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
-        // The errors about a window destroyed from outside must come in
-        // while they are still dropped: SDL puts Xlib's exiting handler
-        // back before it closes the display.
-        if (gOwnWindowGone && xDisplay_) XSync(xDisplay_, False);
+        // SDL puts Xlib's exiting error handler back before it closes the
+        // display.
+        if (x11_) x11_->release();
         SDL_Quit();
-        gOwnWindow = 0;
-    }
-
-    KeyPoll waitKey(const Surface& surface, const PointerImage& pointer) override {
-        int screenDumps = 0;
-        while (true) {
-            KeyPoll k = popKey();
-            screenDumps += k.screenDumps;
-            if (!k.key.empty() || screenDumps > 0) return {std::move(k.key), screenDumps};
-            present(surface, pointer);
-            pace_.pollFoundNothing();
-            waitForInput(seconds() + InputPace::kFrameSeconds);
-        }
     }
 
     void warpMouse(int x, int y) override {
@@ -181,33 +98,11 @@ public:
                               viewport_.y + y * viewScale_ + viewScale_ / 2);
     }
 
-    // Puts what changed since the last present on the window: the surface
-    // with the pointer over it is compared tile by tile with what the window
-    // shows, and only the tiles that differ are scaled and sent.
-    void present(const Surface& surface, const PointerImage& pointer) override {
-        PointerImage shown = pointer;
-        shown.visible = pointer.visible && SDL_GetMouseFocus() == window_;
-        if (!tiles_.hasChanges(surface, shown) && !exposed_) return;
-        const double now = seconds();
-        if (!pace_.presentDue(now, !keys_.empty())) return;
-        tiles_.markDrawn(surface);
-        tiles_.markPointer(shown);
-        sendChangedTiles(surface);
-        pace_.presented(now);
-        if (!presentedOnce_) reportFirstPresent();
-        presentedOnce_ = true;
-    }
-
-    void setTitle(const std::string& title, double secondsShown) override {
-        showTitle(title);
-        titleRestoreAt_ = secondsShown > 0 ? seconds() + secondsShown : -1.0;
-    }
-
     // While another program has the screen it gets the sound device too.
     void hideWindow() override {
         SDL_HideWindow(window_);
         SDL_PumpEvents();
-        closeAudio();
+        audio_.close();
     }
 
     void showWindow() override {
@@ -216,7 +111,7 @@ public:
         SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
         keys_.clear();
         exposed_ = true;
-        audioMissing_ = false;
+        audio_.allowRetry();
     }
 
     bool capturePrintJob(const std::string&) override { return false; }
@@ -246,78 +141,18 @@ private:
         return choice.scale;
     }
 
-    // SDL writes WM_NAME in the locale's encoding as Latin-1 text, and leaves
-    // _NET_WM_NAME as it was when the conversion fails; on X11 both are
-    // written here as UTF-8, which is what window managers and tools read.
-    void showTitle(const std::string& title) {
+    void showIcon() {
+        const WindowIcon icon = windowIcon();
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(icon.pixels), icon.size, icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!picture) return;
+        SDL_SetWindowIcon(window_, picture);  // copied: _NET_WM_ICON on X11
+        SDL_FreeSurface(picture);
+    }
+
+    void showTitle(const std::string& title) override {
         SDL_SetWindowTitle(window_, title.c_str());
-        if (!xDisplay_) return;
-        const Atom utf8 = XInternAtom(xDisplay_, "UTF8_STRING", False);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(title.data());
-        const int length = static_cast<int>(title.size());
-        for (const Atom property : {XA_WM_NAME, XInternAtom(xDisplay_, "_NET_WM_NAME", False)})
-            XChangeProperty(xDisplay_, xWindow_, property, utf8, 8, PropModeReplace, bytes, length);
-        flushDisplay();
-    }
-
-    // What falls due with time alone, seen at every wake-up.
-    void actOnDeadlines() {
-        restoreTitleWhenDue();
-        closeAudioWhenSilent();
-    }
-
-    void restoreTitleWhenDue() {
-        if (titleRestoreAt_ < 0 || seconds() < titleRestoreAt_) return;
-        titleRestoreAt_ = -1.0;
-        showTitle(std::string(kWindowTitle));
-    }
-
-    void openAudio() {
-        finishClosingAudio();
-        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            audioMissing_ = true;  // no sound: tones are silent
-            return;
-        }
-        SDL_AudioSpec want{}, have{};
-        want.freq = kAudioRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = 1024;
-        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        audioMissing_ = audio_ == 0;  // tried again once the window comes back
-        if (audio_) SDL_PauseAudioDevice(audio_, 0);
-        tonePhase_ = 0.0;
-    }
-
-    void closeAudio() {
-        finishClosingAudio();
-        if (audio_) SDL_CloseAudioDevice(audio_);
-        audio_ = 0;
-    }
-
-    // Closing waits for the device's thread to finish its buffer, 50 ms and
-    // more: done on a thread of its own, so a key meanwhile is not held up.
-    void closeAudioWhenSilent() {
-        if (!audio_ || seconds() < audioIdleAt_ || SDL_GetQueuedAudioSize(audio_) != 0) return;
-        finishClosingAudio();
-        audioClosing_ = std::thread([device = audio_] { SDL_CloseAudioDevice(device); });
-        audio_ = 0;
-    }
-
-    void finishClosingAudio() {
-        if (audioClosing_.joinable()) audioClosing_.join();
-    }
-
-    void queueSquareWave(double hertz, double duration) {
-        // Drop sound that lags far behind, so tones never drift from the program.
-        if (SDL_GetQueuedAudioSize(audio_) > kAudioRate * 2 / 2) SDL_ClearQueuedAudio(audio_);
-        const int samples = static_cast<int>(duration * kAudioRate);
-        std::vector<std::int16_t> wave(static_cast<std::size_t>(samples));
-        const double period = kAudioRate / hertz;
-        for (int i = 0; i < samples; ++i)
-            wave[i] = std::fmod(i + tonePhase_, period) < period / 2 ? kToneAmplitude : -kToneAmplitude;
-        tonePhase_ = std::fmod(tonePhase_ + samples, period);
-        SDL_QueueAudio(audio_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(std::int16_t)));
+        x11_->setTitle(title);
     }
 
     void updateViewport() {
@@ -346,12 +181,12 @@ private:
     // Puts the changed box of one tile, scaled, into the window's frame
     // buffer (the shared image on X11): written directly when it has 32-bit
     // pixels, else converted through frame_.
-    SDL_Rect drawTile(const TileTracker::ChangedTile& box, std::uint32_t* frame, int pitch) {
-        const std::uint8_t* picture = &tiles_.shown()[box.y * kScreenWidth + box.x];
+    SDL_Rect drawTile(const TileTracker& tiles, const TileTracker::ChangedTile& box, std::uint32_t* frame, int pitch) {
+        const std::uint8_t* picture = &tiles.shown()[box.y * kScreenWidth + box.x];
         const SDL_Rect dst{viewport_.x + box.x * viewScale_, viewport_.y + box.y * viewScale_, box.width * viewScale_,
                            box.height * viewScale_};
         if (windowSurface_->format->BytesPerPixel == 4) {
-            XImage* shared = displayImage();
+            XImage* shared = presenter_->image(windowSurface_);
             if (!shared) SDL_LockSurface(windowSurface_);
             auto* base = shared ? reinterpret_cast<std::uint8_t*>(shared->data) : static_cast<std::uint8_t*>(windowSurface_->pixels);
             const int rowBytes = shared ? shared->bytes_per_line : windowSurface_->pitch;
@@ -380,113 +215,32 @@ private:
 
     // Sends the tiles whose pixels, with the pointer over them, differ from
     // what the window shows; everything after the window lost its picture.
-    void sendChangedTiles(const Surface& surface) {
+    bool sendChangedTiles(const Surface& surface, TileTracker& tiles) override {
         if (!windowSurface_) updateViewport();
-        if (!windowSurface_) return;
+        if (!windowSurface_) return false;
         const bool everything = exposed_;
         if (everything) {
-            if (XImage* shared = displayImage())
+            if (XImage* shared = presenter_->image(windowSurface_))
                 std::memset(shared->data, 0, static_cast<std::size_t>(shared->bytes_per_line) * shared->height);
             else
                 SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
-            tiles_.markWindowLost();
+            tiles.markWindowLost();
         }
         std::vector<SDL_Rect>& rects = sentRects_;
         rects.clear();
         auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
         const int pitch = frame_->pitch / 4;
-        for (const auto& box : tiles_.takeTilesToSend(surface)) rects.push_back(drawTile(box, frame, pitch));
+        for (const auto& box : tiles.takeTilesToSend(surface)) rects.push_back(drawTile(tiles, box, frame, pitch));
         exposed_ = false;
         if (everything) rects.assign(1, SDL_Rect{0, 0, windowSurface_->w, windowSurface_->h});
-        if (rects.empty()) return;
-        if (!putRectsOnDisplay(rects)) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
-    }
-
-    // On X11 the rectangles go to the window from shared memory where the
-    // display is local (else through the connection), flushed but not
-    // waited for: SDL would wait for the server's answer after each
-    // present, and a scaled tile's pixels through the connection fill it.
-    // Either way costs one more wake-up a frame.
-    bool putRectsOnDisplay(const std::vector<SDL_Rect>& rects) {
-        if (!drawsOnDisplay()) return false;
-        if (XImage* shared = displayImage()) {
-            for (const SDL_Rect& r : rects)
-                XShmPutImage(xDisplay_, xWindow_, xGc_, shared, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
-                             static_cast<unsigned>(r.h), False);
-            flushDisplay();
-            return true;
-        }
-        XImage* image = XCreateImage(xDisplay_, xVisual_, 24, ZPixmap, 0, static_cast<char*>(windowSurface_->pixels),
-                                     static_cast<unsigned>(windowSurface_->w), static_cast<unsigned>(windowSurface_->h),
-                                     32, windowSurface_->pitch);
-        if (!image) return false;
-        for (const SDL_Rect& r : rects)
-            XPutImage(xDisplay_, xWindow_, xGc_, image, r.x, r.y, r.x, r.y, static_cast<unsigned>(r.w),
-                      static_cast<unsigned>(r.h));
-        image->data = nullptr;  // the pixels stay the window surface's
-        XDestroyImage(image);
-        flushDisplay();
+        if (rects.empty()) return false;
+        if (!presenter_->put(rects, windowSurface_)) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
         return true;
     }
 
-    // Sends the requests Xlib holds. A flush also reads what the server has
-    // sent, a system call or two even when there is nothing: a wait flushes
-    // only when a request was made since the last flush (by us or by SDL).
-    void flushDisplay() {
-        XFlush(xDisplay_);
-        flushedBefore_ = XNextRequest(xDisplay_);
-    }
-
-    // Whether presents go to the X11 window by Xlib rather than by SDL.
-    bool drawsOnDisplay() {
-        if (!xDisplay_ || !xWindow_ || !windowSurface_ || windowSurface_->format->BytesPerPixel != 4) return false;
-        if (!xGc_) {
-            XWindowAttributes attrs{};
-            if (!XGetWindowAttributes(xDisplay_, xWindow_, &attrs) || attrs.depth != 24) return false;
-            xVisual_ = attrs.visual;
-            xGc_ = XCreateGC(xDisplay_, xWindow_, 0, nullptr);
-        }
-        return true;
-    }
-
-    // The shared image presents draw into, when there is one.
-    XImage* displayImage() { return drawsOnDisplay() ? sharedImage() : nullptr; }
-
-    // A shared-memory image the size of the window surface, made anew when
-    // that changes; none for a display that is not on this machine.
-    XImage* sharedImage() {
-        if (shm_.image && shm_.image->width == windowSurface_->w && shm_.image->height == windowSurface_->h)
-            return shm_.image;
-        releaseSharedImage();
-        const char* name = DisplayString(xDisplay_);
-        if (!name || name[0] != ':' || !XShmQueryExtension(xDisplay_)) return nullptr;
-        XImage* image = XShmCreateImage(xDisplay_, xVisual_, 24, ZPixmap, nullptr, &shm_.info,
-                                        static_cast<unsigned>(windowSurface_->w), static_cast<unsigned>(windowSurface_->h));
-        if (!image) return nullptr;
-        shm_.info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
-        void* memory = shm_.info.shmid < 0 ? nullptr : shmat(shm_.info.shmid, nullptr, 0);
-        if (memory == nullptr || memory == reinterpret_cast<void*>(-1)) {
-            if (shm_.info.shmid >= 0) shmctl(shm_.info.shmid, IPC_RMID, nullptr);
-            XDestroyImage(image);
-            return nullptr;
-        }
-        shm_.info.shmaddr = image->data = static_cast<char*>(memory);
-        shm_.info.readOnly = False;
-        XShmAttach(xDisplay_, &shm_.info);
-        XSync(xDisplay_, False);
-        shmctl(shm_.info.shmid, IPC_RMID, nullptr);  // freed once both sides let go
-        shm_.image = image;
-        return image;
-    }
-
-    void releaseSharedImage() {
-        if (!shm_.image) return;
-        XShmDetach(xDisplay_, &shm_.info);
-        shm_.image->data = nullptr;
-        XDestroyImage(shm_.image);
-        shmdt(shm_.info.shmaddr);
-        shm_.image = nullptr;
-    }
+    bool pictureLost() const override { return exposed_; }
+    bool pointerOverWindow() const override { return SDL_GetMouseFocus() == window_; }
+    void firstPictureShown() override { reportFirstPresent(); }
 
     // For start-up measurements: the wall-clock time of the first present.
     static void reportFirstPresent() {
@@ -508,7 +262,7 @@ private:
     }
 
     void enterFullScreen() {
-        if (!xDisplay_ || windowManagerDoesFullScreen(xDisplay_)) {
+        if (x11_->managerDoesFullScreen()) {
             fullScreen_ = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
             fullScreenByManager_ = true;
             return;
@@ -519,7 +273,7 @@ private:
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
         placeWindow(display);
         fullScreenByManager_ = false;
-        fullScreen_ = windowCovers(display);
+        fullScreen_ = x11_->windowCovers(display);
         if (!fullScreen_) placeWindow(windowed_);
     }
 
@@ -536,31 +290,14 @@ private:
         SDL_SetWindowPosition(window_, area.x, area.y);
     }
 
-    // Whether the X window itself has taken the area (a window manager
-    // that does not say it does full screen may still move it, or not).
-    bool windowCovers(const SDL_Rect& area) {
-        for (int tries = 0; tries < 25; ++tries) {
-            XSync(xDisplay_, False);
-            XWindowAttributes attrs{};
-            int x = 0, y = 0;
-            Window child = 0;
-            if (XGetWindowAttributes(xDisplay_, xWindow_, &attrs) &&
-                XTranslateCoordinates(xDisplay_, xWindow_, attrs.root, 0, 0, &x, &y, &child) &&
-                attrs.width == area.w && attrs.height == area.h && x == area.x && y == area.y)
-                return true;
-            SDL_Delay(10);
-        }
-        return false;
-    }
-
     void handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
                 endProgram(0);
             case SDL_SYSWMEVENT:
                 // Gone from the desktop: ends as a close of the window does.
-                if (destroysOwnWindow(e.syswm.msg)) {
-                    gOwnWindowGone = true;
+                if (x11_->destroysWindow(e.syswm.msg)) {
+                    x11_->noteWindowGone();
                     endProgram(0);
                 }
                 break;
@@ -595,13 +332,10 @@ private:
                                 : e.button.button == SDL_BUTTON_RIGHT ? ButtonRepeat::kRight
                                                                       : 0;
                 if (bit == 0) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN) {
-                    buttons_.press(bit, seconds());
-                    pressArrived_ = true;
-                    pace_.inputArrived();
-                } else {
-                    buttons_.release(bit);
-                }
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    pressButton(bit);
+                else
+                    releaseButton(bit);
                 break;
             }
             default:
@@ -609,47 +343,19 @@ private:
         }
     }
 
-    // On X11 the wait for input sleeps on the display connection itself:
-    // one system call per idle poll instead of SDL's several.
-    void findDisplayConnection() {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11) {
-            xDisplay_ = info.info.x11.display;
-            xWindow_ = info.info.x11.window;
-            watchForOutsideDestroy();
-            xFd_ = ConnectionNumber(xDisplay_);
-            XSetIOErrorHandler(endOnLostDisplay);
-        }
-    }
-
-    // Seen as SDL's window-manager events: SDL itself ignores the
-    // DestroyNotify of its own window.
-    void watchForOutsideDestroy() {
-        gOwnWindow = xWindow_;
-        gOwnWindowGone = false;
-        gPreviousErrorHandler = XSetErrorHandler(dropErrorsAboutOwnWindow);
-        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    }
-
-    bool destroysOwnWindow(const SDL_SysWMmsg* message) const {
-        return message && message->subsystem == SDL_SYSWM_X11 && message->msg.x11.event.type == DestroyNotify &&
-               message->msg.x11.event.xdestroywindow.window == xWindow_;
-    }
-
-    double now() const override { return seconds(); }
+    double clockNow() const override { return seconds(); }
 
     void soundSquareWave(double hertz, double duration) override {
-        if (!audio_ && !audioMissing_) openAudio();
-        if (!audio_) return;
-        queueSquareWave(hertz, duration);
-        audioIdleAt_ = seconds() + duration + kAudioLingerSeconds;
+        audio_.play(hertz, duration, seconds());
     }
+
+    // The sound device closes once it has been silent for a while.
+    double deviceDeadline() const override { return audio_.open() ? audio_.idleAt() : kNoDeadline; }
+    void actOnDeviceDeadline() override { audio_.closeWhenSilent(seconds()); }
 
     void pumpEvents() override {
         endOnPendingSignal();
-        if (gOwnWindowGone) endProgram(0);
-        actOnDeadlines();
+        if (x11_->windowGone()) endProgram(0);
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
     }
@@ -661,47 +367,41 @@ private:
             return;
         }
         if (xFd_ < 0) {
+            // Without the display's connection an ending signal taken by
+            // another thread is seen within a second even with no deadline.
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(left * 1000))))) handle(e);
+            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(std::min(left, 1.0) * 1000)))))
+                handle(e);
             pumpEvents();
             return;
         }
-        // On X11 the sleep is on the display connection itself: one system
-        // call per wait. Events already read off the connection would not
-        // wake it, so those are handled first; flushing may read some too.
-        if (XNextRequest(xDisplay_) != flushedBefore_) flushDisplay();
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(xDisplay_, QueuedAlready) > 0) {
+        // On X11 the sleep is on the display connection itself and on the
+        // ending signals' wake-up pipe: one system call per wait. Events
+        // already read off the connection would not wake it, so those are
+        // handled first; flushing may read some too.
+        x11_->flushIfNeeded();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11_->eventsQueued()) {
             pumpEvents();
             return;
         }
-        pollfd p{xFd_, POLLIN, 0};
-        const auto whole = static_cast<time_t>(left);
-        const timespec t{whole, static_cast<long>((left - static_cast<double>(whole)) * 1e9)};
-        if (::ppoll(&p, 1, &t, nullptr) == 0) {
-            // Nothing came: SDL has nothing to do either. An ending signal
-            // taken by another thread does not cut the sleep short.
+        pollfd p[2] = {{xFd_, POLLIN, 0}, {endingSignalWakeFd(), POLLIN, 0}};
+        const int count = p[1].fd < 0 ? 1 : 2;
+        timespec t{};
+        if (deadline != kNoDeadline) {
+            const auto whole = static_cast<time_t>(left);
+            t = {whole, static_cast<long>((left - static_cast<double>(whole)) * 1e9)};
+        }
+        if (::ppoll(p, count, deadline == kNoDeadline ? nullptr : &t, nullptr) == 0) {
             endOnPendingSignal();
-            actOnDeadlines();
-            return;
+            return;  // nothing came: SDL has nothing to do either
         }
         pumpEvents();
-    }
-
-    // Waits until a key or a button press comes in or the deadline; takes
-    // in the events that came meanwhile at least once.
-    void waitForInput(double deadline) override {
-        do waitForEvents(deadline);
-        while (!inputWaiting() && seconds() < deadline);
-        if (inputWaiting()) pace_.pausesEnded();
     }
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;          // 640 × 480 in true colour, the tiles before scaling
     SDL_Surface* windowSurface_ = nullptr;  // owned by the window
-    SDL_AudioDeviceID audio_ = 0;  // open only while tones play, and a little after
-    bool audioMissing_ = false;     // the system has no sound
-    double audioIdleAt_ = 0.0;      // when the device may be closed
-    std::thread audioClosing_;      // closing the last device, when it is
+    SdlAudio audio_;
     int viewScale_ = 1;
     std::array<std::uint32_t, 16> windowColours_{};  // the palette in the window surface's format
     std::vector<SDL_Rect> sentRects_;                // kept between presents, so a present allocates nothing
@@ -710,20 +410,10 @@ private:
     bool fullScreen_ = false;
     bool fullScreenByManager_ = false;  // made full screen by the window manager, not by moving the window
     SDL_Rect windowed_{};               // where the window was before it covered the display
-    TileTracker tiles_;
     bool exposed_ = true;
-    double tonePhase_ = 0.0;
     bool presentedOnce_ = false;
-    Display* xDisplay_ = nullptr;  // the X connection SDL opened, when on X11
-    Window xWindow_ = 0;
-    unsigned long flushedBefore_ = 0;  // the number of the first request not yet flushed
-    GC xGc_ = nullptr;  // for putting the window surface's pixels on the window
-    Visual* xVisual_ = nullptr;
-    struct {
-        XImage* image = nullptr;
-        XShmSegmentInfo info{};
-    } shm_;
-    double titleRestoreAt_ = -1.0;  // when an outcome's title gives way to "Kestravo", or below 0
+    std::unique_ptr<X11Display> x11_;
+    std::unique_ptr<X11Presenter> presenter_;
     int xFd_ = -1;
 };
 

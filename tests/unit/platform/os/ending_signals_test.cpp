@@ -1,11 +1,14 @@
 // Ending signals end the program cleanly with 128 + the signal's number, and
 // a command being run is given the signal and waited for before the end.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "platform/os/ending_signals.h"
 #include "platform/runtime/memory_runtime.h"
@@ -57,4 +60,25 @@ TEST_F(EndingSignals, ACommandIsGivenTheSignalAndWaitedForBeforeTheEnd) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
     EXPECT_TRUE(fs::exists(mark)) << "the end came before the command had ended";
     fs::remove(mark);
+}
+
+// A wait without a deadline watches the wake-up pipe: a signal taken by any
+// thread makes it readable, so a still screen's rest ends at once.
+TEST_F(EndingSignals, ASignalTakenOnAnotherThreadWakesARestingWait) {
+    pf::catchEndingSignals();
+    const int fd = pf::endingSignalWakeFd();
+    ASSERT_GE(fd, 0);
+    char drained[64];
+    while (::read(fd, drained, sizeof drained) > 0) {
+    }
+    std::thread other([] {
+        sigset_t all;
+        sigemptyset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, nullptr);
+        std::raise(SIGHUP);  // delivered to this thread
+    });
+    other.join();
+    pollfd p{fd, POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 2000), 1);
+    EXPECT_EQ(pf::pendingEndingSignal(), SIGHUP);
 }
