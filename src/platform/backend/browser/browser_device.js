@@ -21,6 +21,7 @@ Module['kestravoDevice'] = (function () {
   let context = null;       // the canvas's 2D context
   let actions = 0;          // the user's presses so far: keys, buttons, touches
   let downloadAction = -1;  // the press the last download came from
+  let pictureSaved = Promise.resolve();  // settles once the last screen picture is saved
   const held = new Set();   // the page's button numbers held on the canvas
   const counters = { screen: 0, print: 0 };
 
@@ -179,7 +180,9 @@ Module['kestravoDevice'] = (function () {
   // without a gesture between, so the second is offered on the page.
   function download(blob, name, action, reserved) {
     if (downloadAction === action && !reserved) {
-      callback('onOffer', name, () => { actions += 1; downloadAction = actions; save(blob, name); });
+      // Offered only once the press's own download has gone, so a click on
+      // the offer can never come before it and take its gesture.
+      pictureSaved.then(() => callback('onOffer', name, () => { actions += 1; downloadAction = actions; save(blob, name); }));
       return;
     }
     downloadAction = action;
@@ -270,7 +273,7 @@ Module['kestravoDevice'] = (function () {
       const name = numbered('kestravo-screen-', nextNumber('screen'), '.png');
       // The picture is the press's download; a document it also prints is offered.
       const action = actions;
-      canvas.toBlob((blob) => download(blob, name, action, true), 'image/png');
+      pictureSaved = new Promise((saved) => canvas.toBlob((blob) => { download(blob, name, action, true); saved(); }, 'image/png'));
       downloadAction = action;
     },
     // A page description (JSON, its images' pixels still in the program's
