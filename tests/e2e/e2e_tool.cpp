@@ -163,10 +163,12 @@ bool scriptSteps(const std::string& path, int printsWanted, double pressShift, p
     return true;
 }
 
-int render(const std::string& steps, int n, const std::string& out, double pressShift) {
+// Runs the program the steps name on the in-memory back end, up to the N-th
+// print of the steps; false when the steps cannot be read.
+bool playSteps(const std::string& steps, int n, double pressShift) {
     auto& mem = pf::installMemoryBackend();
     std::string program = "kestravo";
-    if (!scriptSteps(steps, n, pressShift, mem, program)) return 2;
+    if (!scriptSteps(steps, n, pressShift, mem, program)) return false;
     try {
         if (program == "kestravo-splash")
             kestravo::splash::runSplash();
@@ -174,6 +176,11 @@ int render(const std::string& steps, int n, const std::string& out, double press
             kestravo::runDesigner();
     } catch (const pf::ProgramEnd&) {
     }
+    return true;
+}
+
+int render(const std::string& steps, int n, const std::string& out, double pressShift) {
+    if (!playSteps(steps, n, pressShift)) return 2;
     const std::string failure = pf::writePng(pf::surfaceToRgb(pf::surface()), out);
     if (!failure.empty()) {
         std::fprintf(stderr, "e2e_tool: %s\n", failure.c_str());
@@ -185,16 +192,7 @@ int render(const std::string& steps, int n, const std::string& out, double press
 // The cells' text after the steps up to the N-th print: 30 rows of 80,
 // each ended by a newline, as the web page hands it to screen readers.
 int writeText(const std::string& steps, int n, const std::string& out) {
-    auto& mem = pf::installMemoryBackend();
-    std::string program = "kestravo";
-    if (!scriptSteps(steps, n, 0.0, mem, program)) return 2;
-    try {
-        if (program == "kestravo-splash")
-            kestravo::splash::runSplash();
-        else
-            kestravo::runDesigner();
-    } catch (const pf::ProgramEnd&) {
-    }
+    if (!playSteps(steps, n, 0.0)) return 2;
     std::ofstream file(out, std::ios::binary);
     for (int row = 1; row <= 30; ++row) file << pf::cellText(row, 1, 80) << '\n';
     return file ? 0 : 2;
