@@ -4,7 +4,7 @@
 # under test. A script sets app_pid, and wm_pid or cupsd_pid when it starts
 # a window manager or a spooler; whatever is still running at the end is
 # stopped. A failing case's mismatch pictures (e2e_tool compare: REF.png,
-# REF-ACTUAL.png, REF-diff.png) are kept in $KESTRAVO_E2E_PICTURES/NAME
+# REF-ACTUAL.png, REF-diff.png, REF-zoom.png) are kept in $KESTRAVO_E2E_PICTURES/NAME
 # (${TMPDIR:-/tmp}/kestravo-e2e-pictures unless set), beyond the work
 # folder's end.
 
@@ -76,8 +76,8 @@ keep_pictures() {
     [ -e "$actual" ] || continue
     reference=${actual%-ACTUAL.png}
     mkdir -p "$to"
-    cp -f "$actual" "$reference-diff.png" "$reference.png" "$to/" 2>/dev/null
-    echo "  kept $to/$(basename "$actual") and its diff"
+    cp -f "$actual" "$reference-diff.png" "$reference-zoom.png" "$reference.png" "$to/" 2>/dev/null
+    echo "  kept $to/$(basename "$actual"), its diff and its zoom"
   done
 }
 

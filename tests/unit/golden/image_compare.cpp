@@ -1,8 +1,11 @@
 #include "unit/golden/image_compare.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace kestravo::testing {
 namespace {
@@ -62,7 +65,25 @@ ImageDifference differenceOf(int width, int height, std::span<const Rect> ignore
 }
 
 std::string writeDiff(const std::string& referencePath, const ImageDifference& d) {
-    return pf::writePalettePng(d.picture, mismatchPicturePath(referencePath, "-diff"));
+    std::string failure = pf::writePalettePng(d.picture, mismatchPicturePath(referencePath, "-diff"));
+    if (failure.empty() && d.pixels > 0)
+        failure = pf::writePalettePng(zoomedDifference(d), mismatchPicturePath(referencePath, "-zoom"));
+    return failure;
+}
+
+// One side of the crop: the box's extent with its margin, at least
+// kZoomMinSide, moved inside [0, size).
+std::pair<int, int> cropSpan(int low, int high, int size) {
+    int from = low - kDiffBoxMargin - 1, to = high + kDiffBoxMargin + 1;
+    if (to - from + 1 < kZoomMinSide) {
+        const int centre = (from + to) / 2;
+        from = centre - kZoomMinSide / 2;
+        to = from + kZoomMinSide - 1;
+    }
+    if (to - from + 1 > size) return {0, size - 1};
+    if (from < 0) to -= from, from = 0;
+    if (to >= size) from -= to - (size - 1), to = size - 1;
+    return {from, to};
 }
 
 }  // namespace
@@ -97,6 +118,21 @@ std::string whereTheyDiffer(const ImageDifference& d) {
     return out.str();
 }
 
+pf::PaletteImage zoomedDifference(const ImageDifference& d) {
+    if (d.pixels == 0 || d.picture.width == 0) return {};
+    const auto [x1, x2] = cropSpan(d.box.x1, d.box.x2, d.picture.width);
+    const auto [y1, y2] = cropSpan(d.box.y1, d.box.y2, d.picture.height);
+    const int width = x2 - x1 + 1, height = y2 - y1 + 1;
+    const int scale = std::max(1, std::min({kZoomMaxScale, kZoomMaxSize / width, kZoomMaxSize / height}));
+    pf::PaletteImage zoom{width * scale, height * scale,
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(width) * scale * height * scale)};
+    for (int y = 0; y < zoom.height; ++y)
+        for (int x = 0; x < zoom.width; ++x)
+            zoom.indices[static_cast<std::size_t>(y) * zoom.width + x] =
+                d.picture.indices[static_cast<std::size_t>(y1 + y / scale) * d.picture.width + x1 + x / scale];
+    return zoom;
+}
+
 std::string mismatchPicturePath(const std::string& referencePath, const std::string& suffix) {
     const std::string ending = ".png";
     const bool png = referencePath.size() >= ending.size() &&
@@ -119,6 +155,7 @@ std::string writeMismatchPictures(const std::string& referencePath, const pf::Rg
 void removeMismatchPictures(const std::string& referencePath) {
     std::remove(mismatchPicturePath(referencePath, "-ACTUAL").c_str());
     std::remove(mismatchPicturePath(referencePath, "-diff").c_str());
+    std::remove(mismatchPicturePath(referencePath, "-zoom").c_str());
 }
 
 }  // namespace kestravo::testing

@@ -5,7 +5,8 @@
 // reference dimmed (background black, anything drawn dark grey), every
 // differing pixel light magenta, ignored boxes blue, and a yellow box drawn
 // a few pixels outside all the differences, so that even a single pixel
-// stands out.
+// stands out; and REF-zoom.png, the diff's box and its surroundings
+// enlarged, so that a difference of a pixel or two can be read.
 #pragma once
 
 #include <span>
@@ -20,6 +21,10 @@ namespace kestravo::testing {
 constexpr int kDiffBackground = 0, kDiffInk = 8, kDiffDiffering = 13, kDiffIgnored = 1, kDiffBox = 14;
 // How far outside the differing pixels the box is drawn.
 constexpr int kDiffBoxMargin = 3;
+// The enlarged crop: at least this many pixels each way around the box's
+// centre, each shown as a square of up to kZoomMaxScale pixels, as large as
+// fits in kZoomMaxSize pixels each way.
+constexpr int kZoomMinSide = 32, kZoomMaxScale = 8, kZoomMaxSize = 640;
 
 struct ImageDifference {
     long pixels = 0;               // differing pixels outside the ignored boxes
@@ -39,7 +44,12 @@ std::string whereTheyDiffer(const ImageDifference& difference);
 
 // REF-ACTUAL.png for SUFFIX "-ACTUAL" beside REF.png.
 std::string mismatchPicturePath(const std::string& referencePath, const std::string& suffix);
-// Writes REF-ACTUAL.png and REF-diff.png; "" or why one could not be written.
+// The diff's box with its margin (at least kZoomMinSide a side, kept within
+// the picture), enlarged by the largest whole factor up to kZoomMaxScale
+// that fits kZoomMaxSize; an empty picture when nothing differs.
+platform::PaletteImage zoomedDifference(const ImageDifference& difference);
+// Writes REF-ACTUAL.png, REF-diff.png and REF-zoom.png; "" or why one could
+// not be written.
 std::string writeMismatchPictures(const std::string& referencePath, const platform::PaletteImage& actual,
                                   const ImageDifference& difference);
 std::string writeMismatchPictures(const std::string& referencePath, const platform::RgbImage& actual,

@@ -126,6 +126,37 @@ TEST(ImageCompare, TellsTheCountTheFirstPixelAndTheBox) {
               "2 pixels differ, the first at (20, 2), all within (1, 2) – (20, 12)");
 }
 
+// One differing pixel in a screen-sized picture: the crop is kZoomMinSide a
+// side around it, each pixel a square of kZoomMaxScale, the differing one
+// light magenta at the crop's place of it; near an edge the crop moves
+// inside the picture rather than shrinking.
+TEST(ImageCompare, TheZoomEnlargesTheBoxAroundTheDifferences) {
+    struct Case {
+        int x, y;
+        int cropX, cropY;  // the crop's top left corner in the picture
+    } cases[] = {{320, 240, 320 - 16, 240 - 16}, {0, 0, 0, 0}, {639, 479, 640 - 32, 480 - 32}};
+    for (const Case& c : cases) {
+        pf::PaletteImage reference{640, 480, std::vector<std::uint8_t>(640 * 480, 0)};
+        pf::PaletteImage actual = reference;
+        actual.indices[static_cast<std::size_t>(c.y) * 640 + c.x] = 12;
+        const pf::PaletteImage zoom = zoomedDifference(compareImages(reference, actual));
+        ASSERT_EQ(zoom.width, kZoomMinSide * kZoomMaxScale) << c.x;
+        ASSERT_EQ(zoom.height, kZoomMinSide * kZoomMaxScale) << c.x;
+        const int zx = (c.x - c.cropX) * kZoomMaxScale, zy = (c.y - c.cropY) * kZoomMaxScale;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {kZoomMaxScale - 1, kZoomMaxScale - 1}})
+            EXPECT_EQ(zoom.indices[static_cast<std::size_t>(zy + dy) * zoom.width + zx + dx], kDiffDiffering) << c.x;
+    }
+    // A large difference is shown whole, with its margin, at the factor that
+    // fits: here 1.
+    pf::PaletteImage reference{640, 480, std::vector<std::uint8_t>(640 * 480, 0)};
+    pf::PaletteImage actual = reference;
+    actual.indices[10 * 640 + 10] = actual.indices[400 * 640 + 600] = 12;
+    const pf::PaletteImage wide = zoomedDifference(compareImages(reference, actual));
+    const int margin = kDiffBoxMargin + 1;
+    EXPECT_EQ(wide.width, 600 - 10 + 1 + 2 * margin);
+    EXPECT_EQ(wide.height, 400 - 10 + 1 + 2 * margin);
+}
+
 TEST(ImageCompare, MismatchPicturesLieBesideTheReferenceAndGoAgain) {
     EXPECT_EQ(mismatchPicturePath("/a/b/expected-1.png", "-ACTUAL"), "/a/b/expected-1-ACTUAL.png");
     EXPECT_EQ(mismatchPicturePath("shot", "-diff"), "shot-diff.png");
@@ -143,9 +174,13 @@ TEST(ImageCompare, MismatchPicturesLieBesideTheReferenceAndGoAgain) {
     ASSERT_TRUE(written && diff);
     EXPECT_EQ(written->rgb, rgb.rgb);
     EXPECT_EQ(diff->indices, d.picture.indices);
+    const auto zoom = pf::readPalettePng((folder / "screen-zoom.png").string());
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(zoom->indices, zoomedDifference(d).indices);
     removeMismatchPictures(reference);
     EXPECT_FALSE(fs::exists(folder / "screen-ACTUAL.png"));
     EXPECT_FALSE(fs::exists(folder / "screen-diff.png"));
+    EXPECT_FALSE(fs::exists(folder / "screen-zoom.png"));
     fs::remove_all(folder);
 }
 
