@@ -44,6 +44,11 @@ struct State {
     int cursorRow = 1, cursorColumn = 1;
     int colour = 15;
     std::array<std::array<Cell, kColumns + 1>, kMaxRows + 1> cells{};
+    // Counts the changes of the cells' characters, so that their text is
+    // handed to a mirroring back end only when it changed (never yet: the
+    // most a count can be).
+    std::uint64_t textChanges = 0;
+    std::uint64_t textHandedOver = ~std::uint64_t{0};
     MouseDriver mouse;
     PrintJob print;
     // What a device wait is printing ("the data sheet"; "" for none), and

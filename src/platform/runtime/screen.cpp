@@ -43,7 +43,8 @@ namespace detail {
 
 void handOverScreenText() {
     auto& s = state();
-    if (!s.backend->mirrorsScreenText()) return;
+    if (s.textHandedOver == s.textChanges || !s.backend->mirrorsScreenText()) return;
+    s.textHandedOver = s.textChanges;
     std::string rows;
     for (int row = 1; row <= s.rows; ++row) {
         rows += cellText(row, 1, kColumns);
@@ -60,6 +61,7 @@ static_assert(std::endian::native == std::endian::little, "glyph rows are writte
 
 void clearCells() {
     for (auto& row : state().cells) row.fill(detail::Cell{});
+    ++state().textChanges;
 }
 
 // Each glyph row byte spread to eight bytes, 0xFF where a bit is set, so a
@@ -158,6 +160,7 @@ void printText(std::string_view text, bool lineEnd) {
         // untouched since, needs no drawing: screens that reprint the same
         // lines on every pass cost almost nothing.
         if (cell.ch != shown || cell.colour != s.colour || cell.tileWrites != s.surface.tileWrites[tile]) {
+            if (cell.ch != shown) ++s.textChanges;
             drawGlyph(s.cursorRow, s.cursorColumn, code, s.colour);
             cell = {shown, s.colour, s.surface.tileWrites[tile]};
         }
