@@ -50,4 +50,16 @@ function workDirectory() { return fs.mkdtempSync(path.join(os.tmpdir(), 'kestrav
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-module.exports = { serve, launch, workDirectory, sleep };
+// Ends a run: the browser and the server closed, the work folder removed
+// (kept, and named, with KEEP_WEB_TEST set), the count of failures told and
+// the process's status set by it.
+async function endRun(browser, server, work, failures) {
+  await browser.close();
+  server.close();
+  if (process.env.KEEP_WEB_TEST) console.log('kept ' + work);
+  else fs.rmSync(work, { recursive: true, force: true });
+  console.log(failures ? `${failures} failed` : 'all passed');
+  process.exit(failures ? 1 : 0);
+}
+
+module.exports = { serve, launch, workDirectory, sleep, endRun };

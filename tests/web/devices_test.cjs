@@ -12,7 +12,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
-const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
+const { serve, launch, workDirectory, sleep, endRun } = require('./chromium_page.cjs');
 
 const [webDir, e2eTool] = process.argv.slice(2);
 if (!e2eTool) {
@@ -464,14 +464,11 @@ async function main() {
     await checkForPeople(browser, server);
     await checkFailures(browser, server, work);
     await checkServing(server);
-    if (process.env.KEEP_WEB_TEST) console.log('kept ' + work);
-  } finally {
-    await browser.close();
-    server.close();
-    if (!process.env.KEEP_WEB_TEST) fs.rmSync(work, { recursive: true, force: true });
+  } catch (e) {
+    console.error(e);
+    failures += 1;
   }
-  console.log(failures ? `${failures} failed` : 'all passed');
-  process.exit(failures ? 1 : 0);
+  await endRun(browser, server, work, failures);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });

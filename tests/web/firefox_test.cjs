@@ -10,7 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
-const { serve, workDirectory, sleep } = require('./chromium_page.cjs');
+const { serve, workDirectory, sleep, endRun } = require('./chromium_page.cjs');
 const { play, comparePrintsWithDesktop, fail, failureCount } = require('./page_test.cjs');
 
 const [webDir, , stepsDir] = process.argv.slice(2);
@@ -36,6 +36,7 @@ async function main() {
       'intl.accept_languages': kPaper.language,
     },
   });
+  let thrown = 0;
   try {
     console.log('Firefox: ' + await browser.version());
     const page = await browser.newPage();
@@ -54,15 +55,11 @@ async function main() {
     const designer = path.join(stepsDir, 'designer.steps');
     await play(page, work, downloads, designer, state);
     await comparePrintsWithDesktop(work, downloads, designer, kPaper);
-  } finally {
-    await browser.close();
-    server.close();
-    if (!process.env.KEEP_WEB_TEST) fs.rmSync(work, { recursive: true, force: true });
-    else console.log('kept ' + work);
+  } catch (e) {
+    console.error(e);
+    thrown = 1;
   }
-  const failures = failureCount();
-  console.log(failures ? `${failures} failed` : 'all passed');
-  process.exit(failures ? 1 : 0);
+  await endRun(browser, server, work, failureCount() + thrown);
 }
 
 main().catch((e) => { console.error(e); process.exit(1); });
