@@ -18,11 +18,17 @@ constexpr pf::ProgramAbout kAbout{
     "Settings from the environment:\n"
     "  KESTRAVO_SCALE    the window's scale, 1 to 8\n"};
 
+// The emblem's animation is a flicker of random colours, which looks the
+// same at 20 pictures a second as at 30 and costs two thirds as much to
+// show; its pace (45 passes a second, a new colour pair every 100) is kept.
+constexpr double kSplashFrameSeconds = 1.0 / 20;
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const auto answered = pf::answerArguments(argc, argv, kAbout, stdout, stderr)) return *answered;
-    const int status = pf::runWithBackend(pf::makeSdlBackend, kestravo::splash::runSplash);
+    const int status =
+        pf::runWithBackend([] { return pf::makeSdlBackend(kSplashFrameSeconds); }, kestravo::splash::runSplash);
     pf::installBackend(nullptr);  // closes the window before the process exits
     return status;
 }

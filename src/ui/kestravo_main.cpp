@@ -24,7 +24,7 @@ constexpr pf::ProgramAbout kAbout{
 
 int main(int argc, char** argv) {
     if (const auto answered = pf::answerArguments(argc, argv, kAbout, stdout, stderr)) return *answered;
-    const int status = pf::runWithBackend(pf::makeSdlBackend, kestravo::runDesigner);
+    const int status = pf::runWithBackend([] { return pf::makeSdlBackend(); }, kestravo::runDesigner);
     pf::installBackend(nullptr);  // closes the window before the process exits
     return status;
 }

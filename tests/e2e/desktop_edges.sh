@@ -346,7 +346,22 @@ case_still_screen_sleeps() {
   expect_exit 0
 }
 
-all_cases="arguments title no_display full_screen destroyed_window scale splash_without_designer sound_device window_identity still_screen_sleeps"
+# ---- The splash's emblem flickers at 20 pictures a second, not the
+# designer's 30: one wake-up a picture. Loose below, for a loaded machine
+# that wakes late; 30 a second would give about 150 in 5 s.
+case_splash_frame() {
+  local dir=$work/splash_frame wid before after
+  start_app "$dir" kestravo-splash KESTRAVO_SCALE=1
+  wid=$(find_window) ; [ -n "$wid" ] || { fail "no window appeared"; return; }
+  xdotool mousemove 1279 1023; sleep 1.5
+  before=$(wake_ups); sleep 5; after=$(wake_ups)
+  [ $((after - before)) -ge 40 ] || fail "the splash woke only $((after - before)) times in 5 s: is it animating?"
+  [ $((after - before)) -le 115 ] || fail "the splash woke $((after - before)) times in 5 s"
+  xdotool key n
+  expect_exit 0
+}
+
+all_cases="arguments title no_display full_screen destroyed_window scale splash_without_designer sound_device window_identity still_screen_sleeps splash_frame"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"

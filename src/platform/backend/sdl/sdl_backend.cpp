@@ -37,15 +37,9 @@ namespace kestravo::platform {
 namespace {
 
 constexpr char kWindowClass[] = "Kestravo";
-// The window's frame: an animation alone is shown at most 30 times a second,
-// its pauses made up in between, so the sketches and the splash keep their
-// pace. Every picture wakes the X server too; at 60 a second the bolt cost
-// the server twice its wake-ups and a quarter more processor time than now.
-constexpr double kWindowFrameSeconds = 1.0 / 30;
-
 class SdlBackend final : public PacedBackend {
 public:
-    SdlBackend() : PacedBackend(kWindowFrameSeconds) {
+    explicit SdlBackend(double frameSeconds) : PacedBackend(frameSeconds) {
         // The window is drawn in software, tile by tile, straight into the
         // native frame buffer; a GPU texture path costs more than it saves
         // for a 640 × 480 screen that changes in small places.
@@ -419,6 +413,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> makeSdlBackend(double frameSeconds) {
+    return std::make_unique<SdlBackend>(frameSeconds);
+}
 
 }  // namespace kestravo::platform
