@@ -238,7 +238,33 @@ case_dumps_past_999() {
   expect_exit 0 5
 }
 
-all_cases="fifo_printer close_while_waiting lost_display signals file_size_limit sound_file_size_limit full_disk dumps_past_999"
+# ---- A write to a display that went away must reach the lost-display
+# handler as EPIPE, not end the program by SIGPIPE (status 141, seen about
+# once in 80 lost displays): the window ignores SIGPIPE. A print command
+# starts with SIGPIPE at its default again, so pipelines behave as in a shell.
+ignores_sigpipe() {  # FILE: a /proc status; SIGPIPE is signal 13
+  local mask
+  mask=$(awk '/^SigIgn:/ {print $2}' "$1")
+  [ -n "$mask" ] && (( (16#$mask >> 12) & 1 ))
+}
+
+case_sigpipe() {
+  local dir=$work/sigpipe wid
+  mkdir -p "$dir"
+  start_app "$dir" kestravo KESTRAVO_PRINTER="|cat /proc/self/status >'$dir/command-status'; cat >/dev/null"
+  wid=$(find_window); [ -n "$wid" ] || { fail "no window appeared"; return; }
+  sleep 0.5
+  ignores_sigpipe /proc/"$app_pid"/status || fail "the program does not ignore SIGPIPE"
+  xdotool key F9
+  local tries=0
+  while [ ! -s "$dir/command-status" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
+  [ -s "$dir/command-status" ] || { fail "the print command did not run"; return; }
+  ignores_sigpipe "$dir/command-status" && fail "the print command inherited SIGPIPE ignored"
+  sleep 0.5; xdotool key Escape
+  expect_exit 0 5
+}
+
+all_cases="fifo_printer close_while_waiting lost_display sigpipe signals file_size_limit sound_file_size_limit full_disk dumps_past_999"
 for case_name in ${*:-$all_cases}; do
   case_failed=0
   "case_$case_name"

@@ -356,7 +356,7 @@ private:
 
     void waitForEvents(double deadline) override {
         const double left = deadline - seconds();
-        if (left <= 0) {
+        if (left <= 0 && xFd_ < 0) {
             pumpEvents();
             return;
         }
@@ -372,7 +372,9 @@ private:
         // On X11 the sleep is on the display connection itself and on the
         // ending signals' wake-up pipe: one system call per wait. Events
         // already read off the connection would not wake it, so those are
-        // handled first; flushing may read some too.
+        // handled first; flushing may read some too. A deadline already
+        // past looks without waiting, and SDL's event pump (several reads
+        // of the connection) runs only when something came.
         x11_->flushIfNeeded();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11_->eventsQueued()) {
             pumpEvents();
@@ -381,7 +383,7 @@ private:
         pollfd p[2] = {{xFd_, POLLIN, 0}, {endingSignalWakeFd(), POLLIN, 0}};
         const int count = p[1].fd < 0 ? 1 : 2;
         timespec t{};
-        if (deadline != kNoDeadline) {
+        if (deadline != kNoDeadline && left > 0) {
             const auto whole = static_cast<time_t>(left);
             t = {whole, static_cast<long>((left - static_cast<double>(whole)) * 1e9)};
         }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 
 #include "platform/os/child_process.h"
@@ -91,6 +92,12 @@ X11Display::X11Display(SDL_Window* window) {
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     fd_ = ConnectionNumber(display_);
     XSetIOErrorHandler(endOnLostDisplay);
+    // A write to a display that went away fails with EPIPE, which Xlib
+    // reports to the handler above, instead of ending the program by
+    // SIGPIPE (status 141). Print commands start with the default again.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 void X11Display::release() {
