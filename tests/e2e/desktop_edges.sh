@@ -347,8 +347,8 @@ case_still_screen_sleeps() {
 }
 
 # ---- The splash's emblem flickers at 20 pictures a second, not the
-# designer's 30: one wake-up a picture. Loose below, for a loaded machine
-# that wakes late; 30 a second would give about 150 in 5 s.
+# designer's 24: one wake-up a picture. Loose below, for a loaded machine
+# that wakes late; 24 a second would give about 120 in 5 s.
 case_splash_frame() {
   local dir=$work/splash_frame wid before after
   start_app "$dir" kestravo-splash KESTRAVO_SCALE=1
@@ -356,7 +356,7 @@ case_splash_frame() {
   xdotool mousemove 1279 1023; sleep 1.5
   before=$(wake_ups); sleep 5; after=$(wake_ups)
   [ $((after - before)) -ge 40 ] || fail "the splash woke only $((after - before)) times in 5 s: is it animating?"
-  [ $((after - before)) -le 115 ] || fail "the splash woke $((after - before)) times in 5 s"
+  [ $((after - before)) -le 112 ] || fail "the splash woke $((after - before)) times in 5 s"
   xdotool key n
   expect_exit 0
 }

@@ -9,11 +9,12 @@
 
 namespace kestravo::platform {
 
-// The window's frame: an animation alone is shown at most 30 times a second,
-// its pauses made up in between, so the sketches and the splash keep their
-// pace. Every picture wakes the X server too; at 60 a second the bolt cost
-// the server twice its wake-ups and a quarter more processor time than now.
-inline constexpr double kWindowFrameSeconds = 1.0 / 30;
+// The window's frame: an animation alone is shown at most 24 times a second,
+// its pauses made up in between, so the sketches keep their pace. Every
+// picture costs a wake-up of the program and one of the X server; the
+// sketches are flickers of random colours, which look the same at 24
+// pictures a second as at 30 or 60, and cost a fifth less than at 30.
+inline constexpr double kWindowFrameSeconds = 1.0 / 24;
 
 // Opens the window (throws when there is none to be had) as a back end
 // that shows an animation at most once every frameSeconds.
