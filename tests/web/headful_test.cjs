@@ -23,7 +23,11 @@ function check(ok, what, detail) {
   else { console.log(`FAIL ${what}: ${detail}`); failures += 1; }
 }
 
-// How Chromium draws without a usable GPU, each confirmed on chrome://gpu.
+// How Chromium draws without a usable GPU, each confirmed on chrome://gpu:
+// all in software; or composited through SwiftShader's GL with the canvas
+// in software, where a desynchronized canvas never shows at all (with
+// software compositing one showed only once the pointer moved over it,
+// and the page's own later repaints can hide that).
 // KESTRAVO_HEADFUL_GPU: with whatever GPU the machine has instead.
 const kDrawings = process.env.KESTRAVO_HEADFUL_GPU ? [{ label: 'the machine\'s GPU', gpu: true, args: [] }] : [
   { label: 'software compositing', gpu: false, args: ['--disable-gpu-compositing'],
