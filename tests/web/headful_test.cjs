@@ -77,7 +77,7 @@ async function waitForFile(dir, name, seconds) {
 }
 
 // The pointer in the screen's far corner, off the browser's window (the
-// tab strip too, whose hover effects repaint the window).
+// screen's top left is on its tab strip).
 const pointerAway = () => xdotool('mousemove', 1279, 1023);
 
 // Typed into the address bar, as a person loads it.
