@@ -153,6 +153,42 @@
     showStrip();
   }
 
+  // ---- The splash's question answered by a tap ----
+
+  // The splash asks "CONTINUE Y/N ?" in a box and waits for the Y or N key:
+  // a press in the box as printed (its frame and the blank cell around it)
+  // answers as that key would, N on the N or right of the "/", Y elsewhere.
+  // The box is found in the screen's text, so no other screen has it.
+  const kQuestion = 'CONTINUE Y/N';
+
+  // 'Y', 'N' or null for a press at program pixel (x, y).
+  function answerAt(x, y) {
+    if (screenKind() !== 'splash') return null;
+    const rows = screen.text.replace(/\n$/, '').split('\n');
+    const row = rows.findIndex((r) => r.includes(kQuestion));
+    if (row < 0) return null;
+    const line = rows[row], start = line.indexOf(kQuestion);
+    const left = line.lastIndexOf('║', start), right = line.indexOf('║', start);
+    if (left < 0 || right < 0) return null;
+    const column = Math.floor(x * line.length / 640), cellRow = Math.floor(y * rows.length / 480);
+    if (Math.abs(cellRow - row) > 1 || column < left - 1 || column > right + 1) return null;
+    return column > line.indexOf('/', start) ? 'N' : 'Y';
+  }
+
+  // Ahead of the canvas's own listener: a press that answers is the key
+  // alone, and the program never sees it as a mouse press.
+  function answerByPress(e) {
+    if (!device || e.target !== byId('screen') || e.button !== 0 || device.hasEnded()) return;
+    const r = e.target.getBoundingClientRect();
+    const answer = answerAt((e.clientX - r.left) * 640 / r.width, (e.clientY - r.top) * 480 / r.height);
+    if (!answer) return;
+    e.stopPropagation();
+    e.preventDefault();
+    if (e.pointerType === 'touch') wantStrip();
+    const [code, key] = kKeys[answer];
+    device.sendKey(code, key, 0);
+  }
+
   // ---- The entry the phone's keyboard types into ----
 
   function startEntry() {
@@ -303,6 +339,7 @@
     })).then((module) => {
       device = module.kestravoDevice;
       listenToEntry();
+      byId('frame').addEventListener('pointerdown', answerByPress, true);
       // A click while an entry waits for keys: the pointer's user needs the strip's Enter and Esc.
       canvas.addEventListener('pointerdown', () => { if (screen.entry) wantStrip(); });
       ended.addEventListener('pointerdown', () => device.restart());

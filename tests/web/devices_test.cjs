@@ -133,6 +133,57 @@ async function checkPhoneLayout(browser, server, phone) {
   return page;
 }
 
+// Taps on the splash's question, each on a fresh load, by the cell they
+// hit (the splash's 80 × 60 grid of 8 × 8 pixels: the box's frame on rows
+// 30 to 32 from column 50 to 67, "CONTINUE Y/N ?" on row 31 from column 52):
+// what the page shows after.
+const kSplashTaps = [
+  { on: 'the word CONTINUE', cell: [55, 31], then: 'designer' },
+  { on: 'the Y', cell: [61, 31], then: 'designer' },
+  { on: 'the "/"', cell: [62, 31], then: 'designer' },
+  { on: 'the frame\'s left side', cell: [50, 32], then: 'designer' },
+  { on: 'the N', cell: [63, 31], then: 'ended' },
+  { on: 'the "?"', cell: [65, 31], then: 'ended' },
+  { on: 'the frame above the N', cell: [64, 30], then: 'ended' },
+  { on: 'the blank cell right of the box', cell: [68, 31], then: 'ended' },
+  { on: 'the cell left of the box', cell: [48, 31], then: 'splash' },
+  { on: 'the row below the box', cell: [55, 33], then: 'splash' },
+];
+const cellCentre = ([column, row]) => [column * 8 + 4, row * 8 + 4];
+const kTapOutcomes = { designer: 'starts the designer', ended: 'ends the program as N does', splash: 'does nothing' };
+
+async function splashOutcome(page) {
+  const state = await page.evaluate(() => ({ ended: !!window.kestravoEnded, text: window.kestravoScreenText || '',
+    notice: document.getElementById('ended').textContent }));
+  if (state.ended) return state.notice === 'Kestravo has ended — press a key to start again' ? 'ended' : 'ended: ' + state.notice;
+  if (/CORE\s+CORE/.test(state.text)) return 'designer';
+  return state.text.includes('CONTINUE Y/N') ? 'splash' : 'neither: ' + state.text.split('\n').slice(0, 3).join('|');
+}
+
+// A tap answers the splash as its keys do: Y starts the designer, N ends
+// the program; a tap elsewhere does nothing. On the ended page a tap where
+// the box was starts the splash again and does not answer it.
+async function checkSplashTaps(browser, server, phone) {
+  const viewport = { width: phone.width, height: phone.height, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+  for (const tap of kSplashTaps) {
+    const page = await openPage(browser, server, viewport);
+    await sleep(300);
+    const at = await pagePoint(page, cellCentre(tap.cell));
+    await page.touchscreen.tap(at[0], at[1]);
+    await sleep(800);
+    const outcome = await splashOutcome(page);
+    check(outcome === tap.then, `${phone.label}: on the splash a tap on ${tap.on} ${kTapOutcomes[tap.then]}`, outcome);
+    if (tap.then === 'ended') {
+      await page.touchscreen.tap(at[0], at[1]);
+      await sleep(800);
+      const again = await splashOutcome(page);
+      check(again === 'splash' && await stripKeys(page) === 'Y N', `${phone.label}: after the N a tap on the ended page starts the splash again`,
+        `${again}; the strip ${await stripKeys(page)}`);
+    }
+    await page.close();
+  }
+}
+
 // The designer by touch alone: a held touch on ↓ repeats, two taps on ►
 // reach the inductance, typed through the phone's keyboard into the input
 // element, and the strip's Enter ends it; the screen is the desktop's
@@ -455,6 +506,7 @@ async function main() {
       if (phone === kPhones[0]) await designByTouch(page, work, phone);
       await page.close();
     }
+    await checkSplashTaps(browser, server, kPhones[0]);
     await checkFractionalRatio(browser, server, work);
     await (await checkReleaseOutside(browser, server)).close();
     await checkEntryByMouse(browser, server);

@@ -344,6 +344,37 @@ async function runSplashOnly(browser, server, work) {
   await closeCheckingRequests(page);
 }
 
+// A mouse on the splash's question, each click on a fresh load: the left
+// button on CONTINUE starts the designer, on the N ends the program; the
+// right button answers nothing. Cells of the splash's 80 × 60 grid.
+const kSplashClicks = [
+  { on: 'CONTINUE', cell: [55, 31], button: 'left', then: 'designer' },
+  { on: 'the N', cell: [63, 31], button: 'left', then: 'ended' },
+  { on: 'CONTINUE', cell: [55, 31], button: 'right', then: 'splash' },
+];
+
+async function runSplashByClicks(browser, server) {
+  for (const click of kSplashClicks) {
+    const page = await browser.newPage();
+    page.on('pageerror', (e) => fail('page error: ' + e.message));
+    await page.setViewport({ width: 1000, height: 800 });
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height };
+    });
+    const [column, row] = click.cell;
+    await page.mouse.click(box.x + (column * 8 + 4) * box.width / 640, box.y + (row * 8 + 4) * box.height / 480, { button: click.button });
+    await sleep(800);
+    const state = await page.evaluate(() => ({ ended: !!window.kestravoEnded, text: window.kestravoScreenText || '' }));
+    const outcome = state.ended ? 'ended' : /CORE\s+CORE/.test(state.text) ? 'designer' : state.text.includes('CONTINUE Y/N') ? 'splash' : 'neither';
+    if (outcome !== click.then) fail(`a ${click.button} click on ${click.on} of the splash left the page on ${outcome}, not ${click.then}`);
+    else console.log(`ok a ${click.button} click on ${click.on} of the splash leaves the page on ${click.then}`);
+    await page.close();
+  }
+}
+
 // The PDF libraries and their font are fetched only when a document is made.
 const kPrintOnly = /\/(pdf-lib\.min|fontkit\.umd\.min|DejaVuSansMono)\.[0-9a-f]+\.(js|ttf)$/;
 function checkLibraries(page, wanted, when) {
@@ -410,6 +441,7 @@ async function main() {
     } else {
       await runOnLetter(browser, server, work);
       await runOnA4InFullScreen(browser, server, work);
+      await runSplashByClicks(browser, server);
     }
     if (KEEP()) console.log('pictures kept in ' + work);
   } finally {
