@@ -150,13 +150,19 @@
   function wantStrip() {
     if (stripWanted) return;
     stripWanted = true;
+    byId('entry').readOnly = false;
     showStrip();
   }
 
   // ---- The entry the phone's keyboard types into ----
 
+  // Only a touch screen's keyboard types into it; a real keyboard's keys
+  // come to the program as keydowns. Without a touch screen the entry is
+  // read-only: it has the focus, and its name is read out, but no caret,
+  // whose blinking made the page paint twice a second.
   function startEntry() {
     const entry = byId('entry');
+    entry.readOnly = !stripWanted;
     entry.value = '';
     entry.hidden = false;
     entry.focus({ preventScroll: true });
