@@ -468,7 +468,6 @@ async function checkStill(page, keys, what) {
     if (modifier) await page.keyboard.up(modifier);
   }
   await settle(page, what);
-  if (process.env.WAKES_DEBUG) console.log((await page.evaluate(() => window.kestravoScreenText)).split('\n').slice(3, 5).join('\n'));
   const w = await wakesOver(page, kWakeSeconds);
   if (w.timers || w.animationFrames || w.copies || w.pageFrames)
     fail(`${what} wakes: ${JSON.stringify(w)}`);
@@ -535,6 +534,6 @@ async function main() {
 function KEEP() { return !!process.env.KEEP_WEB_TEST; }
 
 // Firefox's test plays the same steps through these.
-module.exports = { play, comparePrintsWithDesktop, fail, failureCount: () => failures, runWakes };
+module.exports = { play, comparePrintsWithDesktop, fail, failureCount: () => failures };
 
 if (require.main === module) main().catch((e) => { console.error(e); process.exit(1); });

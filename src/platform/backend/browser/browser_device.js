@@ -206,6 +206,16 @@ Module['kestravoDevice'] = (function () {
     return target.getContext('2d', { alpha: false });
   }
 
+  // A canvas's picture as a PNG file, encoded at once: toBlob encodes in
+  // the page's idle time between frames, and a page whose canvas draws
+  // apart from it makes no frames, so the picture would wait a second.
+  function pngBlob(canvas) {
+    const text = atob(canvas.toDataURL('image/png').split(',')[1]);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return new Blob([bytes], { type: 'image/png' });
+  }
+
   function pictureOf(rgbaPointer) {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgbaPointer, kWidth * kHeight * 4);
     return new ImageData(bytes, kWidth, kHeight);
@@ -287,7 +297,8 @@ Module['kestravoDevice'] = (function () {
       const name = numbered('kestravo-screen-', nextNumber('screen'), '.png');
       // The picture is the press's download; a document it also prints is offered.
       const action = actions;
-      pictureSaved = new Promise((saved) => canvas.toBlob((blob) => { download(blob, name, action, true); saved(); }, 'image/png'));
+      download(pngBlob(canvas), name, action, true);
+      pictureSaved = Promise.resolve();
       downloadAction = action;
     },
     // A page description (JSON, its images' pixels still in the program's
