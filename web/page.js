@@ -165,7 +165,7 @@
   // Only a touch screen's keyboard types into it; a real keyboard's keys
   // come to the program as keydowns. Without a touch screen the entry is
   // read-only: it has the focus, and its name is read out, but no caret,
-  // whose blinking made the page paint twice a second.
+  // whose blinking kept the page making frames.
   function startEntry() {
     const entry = byId('entry');
     entry.readOnly = !stripWanted;

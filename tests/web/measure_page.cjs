@@ -78,6 +78,11 @@ async function blankShare(browser) {
   return share;
 }
 
+// A still screen is measured once it has come to rest: its drawing, the
+// screen readers' announcement (1.5 s after the text changed) and the
+// browser's own work on a focus moved to the entry take up to 3 s.
+const kStillSettle = 3000;  // ms
+
 // Targets: an animating screen under 5 % of a core, a still one within
 // 0.3 % of the blank page measured in the same run.
 const kAnimatingMost = 5, kStillOverBlankMost = 0.3;
@@ -156,7 +161,7 @@ async function main() {
     const designerIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
-    await sleep(1000);
+    await sleep(kStillSettle);
     const entryIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowRight');
@@ -180,12 +185,12 @@ async function main() {
 
     // The still help screen and the drawing.
     await page.keyboard.press('F1');
-    await sleep(1500);
+    await sleep(kStillSettle);
     const helpIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Escape');
     await sleep(500);
     await page.keyboard.press('F10');
-    await sleep(1500);
+    await sleep(kStillSettle);
     const drawingIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Escape');
     await sleep(1000);

@@ -194,12 +194,12 @@ Module['kestravoDevice'] = (function () {
   }
 
   // The canvas drawn through an offscreen canvas of its own: its pictures
-  // go to the compositor without a frame of the page (style, layout, paint
-  // and commit of the page for every picture), much of what an
-  // animating screen cost. Synchronized, not desynchronized: with software
-  // compositing a desynchronized context may never show its first copies
-  // until something else repaints. The element still gives its picture
-  // (toDataURL) and takes the page's styles as before.
+  // go to the compositor without a frame of the page each (style, layout,
+  // paint and commit of the page, made about three times a picture), which
+  // was a good part of what an animating screen cost. Synchronized, not
+  // desynchronized: with software compositing a desynchronized context may
+  // never show its first copies until something else repaints. The element
+  // still gives its picture (toDataURL) and takes the page's styles.
   function canvasContext() {
     const canvas = Module['canvas'];
     const target = typeof canvas.transferControlToOffscreen === 'function' ? canvas.transferControlToOffscreen() : canvas;
