@@ -479,8 +479,9 @@ async function checkStill(page, keys, what) {
 async function checkAnimating(page, what) {
   await sleep(1000);
   const w = await wakesOver(page, kWakeSeconds);
-  // The span as the page's clock measured it, which a loaded machine stretches.
-  const most = Math.ceil(w.seconds / kPageFrame) + 1;
+  // The span as the page's clock measured it, which a loaded machine
+  // stretches; a frame's wake may fall at either end of it.
+  const most = Math.ceil(w.seconds / kPageFrame) + 2;
   if (w.copies < 2 || w.timers > most || w.copies > most || w.animationFrames || 2 * w.pageFrames > w.copies)
     fail(`${what}: ${JSON.stringify(w)}, wanted some copies, at most ${most} timers and copies, ` +
       'no animation frame and a frame of the page for fewer than half the copies');
