@@ -63,12 +63,18 @@
     const area = byId('screen-area'), frame = byId('frame'), canvas = byId('screen');
     const ratio = window.devicePixelRatio || 1;
     const scale = scaleFor(area.clientWidth, area.clientHeight, ratio);
-    // Placed on whole device pixels, so that every program pixel covers the same ones.
+    // Placed on whole device pixels, so that every program pixel covers the
+    // same ones: moved and scaled by transforms, exact where the layout's
+    // lengths are rounded to 1/64 of a CSS pixel (at a ratio of 1.25 or
+    // 1.5 the canvas's own picture, drawn apart from the page's, would be
+    // off by a device pixel somewhere).
     const width = 640 * scale, height = 480 * scale;
-    frame.style.left = Math.max(0, Math.floor((area.clientWidth * ratio - width) / 2)) / ratio + 'px';
-    frame.style.top = Math.max(0, Math.floor((area.clientHeight * ratio - height) / 2)) / ratio + 'px';
-    canvas.style.width = width / ratio + 'px';
-    canvas.style.height = height / ratio + 'px';
+    const left = Math.max(0, Math.floor((area.clientWidth * ratio - width) / 2)) / ratio;
+    const top = Math.max(0, Math.floor((area.clientHeight * ratio - height) / 2)) / ratio;
+    frame.style.transform = `translate(${left}px, ${top}px)`;
+    frame.style.width = width / ratio + 'px';
+    frame.style.height = height / ratio + 'px';
+    canvas.style.transform = `scale(${scale / ratio})`;
     window.kestravoScale = scale;
   }
 
@@ -150,6 +156,7 @@
   function wantStrip() {
     if (stripWanted) return;
     stripWanted = true;
+    byId('entry').readOnly = false;
     showStrip();
   }
 
@@ -191,8 +198,13 @@
 
   // ---- The entry the phone's keyboard types into ----
 
+  // Only a touch screen's keyboard types into it; a real keyboard's keys
+  // come to the program as keydowns. Without a touch screen the entry is
+  // read-only: it has the focus, and its name is read out, but no caret,
+  // whose blinking kept the page making frames.
   function startEntry() {
     const entry = byId('entry');
+    entry.readOnly = !stripWanted;
     entry.value = '';
     entry.hidden = false;
     entry.focus({ preventScroll: true });

@@ -337,14 +337,18 @@ async function checkNumbering(browser, server, work) {
   await page.close();
 }
 
-// Counts the page's timers and canvas copies from its start.
+// Counts the page's timers and canvas copies (on the element's context or
+// the offscreen canvas it hands its drawing to) from its start.
 function countWakes() {
   window.kestravoTimers = 0;
   window.kestravoCopies = 0;
   const setTimer = window.setTimeout;
   window.setTimeout = function (...args) { window.kestravoTimers += 1; return setTimer.apply(this, args); };
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (...args) { window.kestravoCopies += 1; return put.apply(this, args); };
+  for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
+    if (!kind) continue;
+    const put = kind.prototype.putImageData;
+    kind.prototype.putImageData = function (...args) { window.kestravoCopies += 1; return put.apply(this, args); };
+  }
 }
 const wakes = (page) => page.evaluate(() => ({ timers: window.kestravoTimers, copies: window.kestravoCopies }));
 

@@ -2,12 +2,14 @@
 // the first presented frame on a fresh profile and on reloads, the bytes
 // transferred before the first print, key to changed canvas, and the
 // processor time of all of Chromium's processes while each screen idles,
-// beside a blank page measured in the same run.
+// beside a blank page measured in the same run (before the page and after),
+// each figure marked pass or fail against its target.
 //
 //   node measure_page.cjs WEB_DIR [IDLE_SECONDS]
 'use strict';
 
 const fs = require('fs');
+const os = require('os');
 const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
 
 const [webDir, idleArg] = process.argv.slice(2);
@@ -66,6 +68,38 @@ async function firefoxFirstFrames(url) {
   }
 }
 
+// The idle of a blank page in a tab of its own.
+async function blankShare(browser) {
+  const blank = await browser.newPage();
+  await blank.goto('about:blank');
+  await sleep(2000);
+  const share = await idleShare(browser, idleSeconds);
+  await blank.close();
+  return share;
+}
+
+// A still screen is measured once it has come to rest: its drawing, the
+// screen readers' announcement (1.5 s after the text changed) and the
+// browser's own work on a focus moved to the entry take up to 3 s.
+const kStillSettle = 3000;  // ms
+
+// Targets: an animating screen under 5 % of a core, a still one within
+// 0.3 % of the blank page measured in the same run.
+const kAnimatingMost = 5, kStillOverBlankMost = 0.3;
+
+function animating(what, share) {
+  const ok = share < kAnimatingMost;
+  console.log(`  ${what.padEnd(40)} ${share.toFixed(2).padStart(6)} %   target under ${kAnimatingMost} %: ${ok ? 'pass' : 'FAIL'}`);
+  return ok;
+}
+
+function still(what, share, blank) {
+  const over = share - blank, ok = over <= kStillOverBlankMost;
+  console.log(`  ${what.padEnd(40)} ${share.toFixed(2).padStart(6)} %   ${over >= 0 ? '+' : '−'}${Math.abs(over).toFixed(2)} over the blank page, ` +
+    `target at most +${kStillOverBlankMost}: ${ok ? 'pass' : 'FAIL'}`);
+  return ok;
+}
+
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
 async function main() {
@@ -74,12 +108,9 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await launch(work);
   try {
-    // Blank page first, for comparison.
-    const blank = await browser.newPage();
-    await blank.goto('about:blank');
-    await sleep(2000);
-    const blankIdle = await idleShare(browser, idleSeconds);
-    await blank.close();
+    // A blank page first and last, for comparison.
+    const load = os.loadavg();
+    const blankStart = await blankShare(browser);
 
     // The first frame on a profile that has seen nothing, with what it
     // transfers until then: a browser of its own.
@@ -100,14 +131,18 @@ async function main() {
 
     const page = await browser.newPage();
     await page.setViewport({ width: 1400, height: 1040 });
-    // Every canvas update, with its time.
+    // Every canvas update, with its time: on the element's context or the
+    // offscreen canvas it hands its drawing to.
     await page.evaluateOnNewDocument(() => {
       window.canvasUpdates = [];
-      const put = CanvasRenderingContext2D.prototype.putImageData;
-      CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-        window.canvasUpdates.push(performance.now());
-        return put.apply(this, args);
-      };
+      for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
+        if (!kind) continue;
+        const put = kind.prototype.putImageData;
+        kind.prototype.putImageData = function (...args) {
+          window.canvasUpdates.push(performance.now());
+          return put.apply(this, args);
+        };
+      }
       window.keyTimes = [];
       window.addEventListener('keydown', (e) => window.keyTimes.push(e.timeStamp), true);
     });
@@ -126,7 +161,7 @@ async function main() {
     const designerIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
-    await sleep(1000);
+    await sleep(kStillSettle);
     const entryIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowRight');
@@ -150,12 +185,12 @@ async function main() {
 
     // The still help screen and the drawing.
     await page.keyboard.press('F1');
-    await sleep(1500);
+    await sleep(kStillSettle);
     const helpIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Escape');
     await sleep(500);
     await page.keyboard.press('F10');
-    await sleep(1500);
+    await sleep(kStillSettle);
     const drawingIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('Escape');
     await sleep(1000);
@@ -178,10 +213,22 @@ async function main() {
       console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
         `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
     else console.log('key to changed canvas: no change seen after the presses');
-    console.log(`idle, all of Chromium's processes, % of one core: splash ${splashIdle.toFixed(2)}, ` +
-      `start screen (RF sketch animating) ${designerIdle.toFixed(2)}, inductance entry ${entryIdle.toFixed(2)}, ` +
-      `help ${helpIdle.toFixed(2)}, drawing ${drawingIdle.toFixed(2)}, start screen in a hidden tab ${hiddenIdle.toFixed(2)}, ` +
-      `blank page ${blankIdle.toFixed(2)}`);
+    const blankEnd = await blankShare(browser);
+    const blankIdle = (blankStart + blankEnd) / 2;
+    console.log(`idle, all of Chromium's processes, % of one core, ${idleSeconds} s each; blank page ${blankIdle.toFixed(2)} ` +
+      `(${blankStart.toFixed(2)} before the page, ${blankEnd.toFixed(2)} after); load average ${load.map((l) => l.toFixed(2)).join(' ')} ` +
+      `at the start, ${os.loadavg().map((l) => l.toFixed(2)).join(' ')} at the end`);
+    const verdicts = [
+      animating('splash (emblem and "?" animating)', splashIdle),
+      animating('start screen (RF sketch animating)', designerIdle),
+      still('inductance entry', entryIdle, blankIdle),
+      still('help', helpIdle, blankIdle),
+      still('drawing', drawingIdle, blankIdle),
+      still('start screen in a hidden tab', hiddenIdle, blankIdle),
+    ];
+    const failed = verdicts.filter((ok) => !ok).length;
+    console.log(failed ? `idle: ${failed} of ${verdicts.length} figures miss their targets` : 'idle: every figure meets its target');
+    if (failed) process.exitCode = 1;
     console.log(`WebAssembly: ${fs.statSync(`${webDir}/${wasm}`).size} bytes, ${gz} gzipped`);
   } finally {
     await browser.close();

@@ -431,6 +431,116 @@ async function checkEscapeLeavingFullScreen(page) {
   await session.detach();
 }
 
+// ---- Waking: still screens never, animating ones once a frame ----
+
+// Counts from the page's start the timers set, fired and pending, the
+// animation frames asked for and the copies to the canvas (on the element's
+// context or the offscreen canvas it hands its drawing to).
+function countWakes() {
+  const c = window.kestravoWakes = { timers: 0, animationFrames: 0, copies: 0, pending: new Set() };
+  const setTimer = window.setTimeout, clearTimer = window.clearTimeout;
+  window.setTimeout = function (f, ...rest) {
+    const id = setTimer.call(this, function (...args) {
+      c.pending.delete(id);
+      c.timers += 1;
+      return typeof f === 'function' ? f.apply(this, args) : undefined;
+    }, ...rest);
+    c.pending.add(id);
+    return id;
+  };
+  window.clearTimeout = function (id) { c.pending.delete(id); return clearTimer.call(this, id); };
+  const frame = window.requestAnimationFrame;
+  window.requestAnimationFrame = function (...args) { c.animationFrames += 1; return frame.apply(this, args); };
+  for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
+    if (!kind) continue;
+    const put = kind.prototype.putImageData;
+    kind.prototype.putImageData = function (...args) { c.copies += 1; return put.apply(this, args); };
+  }
+}
+
+// The page's wake-ups over the given seconds: its timers fired, animation
+// frames asked for, canvas copies, and the frames of the page its renderer
+// made (style, layout and paint; a blinking caret makes them too), from
+// Chromium's own trace.
+async function wakesOver(page, seconds) {
+  const read = () => page.evaluate(() => {
+    const c = window.kestravoWakes;
+    return { timers: c.timers, animationFrames: c.animationFrames, copies: c.copies, now: performance.now() };
+  });
+  await page.tracing.start({ categories: ['cc', 'benchmark'] });
+  const before = await read();
+  await sleep(seconds * 1000);
+  const after = await read();
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8'));
+  const events = trace.traceEvents || trace;
+  const renderers = new Set(events.filter((e) => e.ph === 'M' && e.name === 'process_name' && e.args.name === 'Renderer').map((e) => e.pid));
+  const pageFrames = events.filter((e) => renderers.has(e.pid) && e.name === 'ProxyMain::BeginMainFrame').length;
+  return { timers: after.timers - before.timers, animationFrames: after.animationFrames - before.animationFrames,
+    copies: after.copies - before.copies, pageFrames: pageFrames, seconds: (after.now - before.now) / 1000 };
+}
+
+// Waits until the page has no timer pending (the screen reader's
+// announcement, the audio's rest) and the program none of its own.
+async function settle(page, what) {
+  await sleep(300);
+  const settled = await page.waitForFunction(() => window.kestravoWakes.pending.size === 0, { timeout: 15000 }).then(() => true, () => false);
+  if (!settled) fail(`${what}: a timer stays pending on a still screen`);
+}
+
+const kWakeSeconds = 3;
+const kPageFrame = 1 / 8;  // seconds: the page shows an animation at most this often
+
+async function checkStill(page, keys, what) {
+  for (const key of keys) {
+    // "Alt+F1": the modifier held over the key.
+    const [modifier, name] = key.includes('+') ? key.split('+') : [null, key];
+    if (modifier) await page.keyboard.down(modifier);
+    await page.keyboard.press(name);
+    if (modifier) await page.keyboard.up(modifier);
+  }
+  await settle(page, what);
+  const w = await wakesOver(page, kWakeSeconds);
+  if (w.timers || w.animationFrames || w.copies || w.pageFrames)
+    fail(`${what} wakes: ${JSON.stringify(w)}`);
+  else console.log(`ok ${what} does not wake (no timer, animation frame, copy or frame of the page in ${kWakeSeconds} s)`);
+}
+
+// An animating screen wakes at most once a frame, each wake a timer, and
+// its pictures go to the compositor without a frame of the page each.
+async function checkAnimating(page, what) {
+  await sleep(1000);
+  const w = await wakesOver(page, kWakeSeconds);
+  // The span as the page's clock measured it, which a loaded machine
+  // stretches; a frame's wake may fall at either end of it.
+  const most = Math.ceil(w.seconds / kPageFrame) + 2;
+  if (w.copies < 2 || w.timers > most || w.copies > most || w.animationFrames || 2 * w.pageFrames > w.copies)
+    fail(`${what}: ${JSON.stringify(w)}, wanted some copies, at most ${most} timers and copies, ` +
+      'no animation frame and a frame of the page for fewer than half the copies');
+  else console.log(`ok ${what} wakes at most once a frame: ${w.timers} timers, ${w.copies} copies, ${w.pageFrames} frames of the page in ${w.seconds.toFixed(2)} s`);
+}
+
+// The splash, the start screen and the design animate; the still screens,
+// the number's entry, the help, the drawing and the about screen, wake for
+// nothing.
+async function runWakes(browser, server, work) {
+  const paper = kPapers[0];
+  const page = await openPage(browser, server, path.join(work, 'downloads-wakes'), paper.language);
+  await page.evaluateOnNewDocument(countWakes);
+  await page.setViewport({ width: 1400, height: 1040 });
+  await goTo(page, server, paper.language);
+  await checkAnimating(page, 'the splash');
+  await page.keyboard.press('y');
+  await checkAnimating(page, 'the start screen');
+  await checkStill(page, ['ArrowRight', 'ArrowRight'], 'the inductance entry');
+  for (const key of ['1', '0', '0', '0', 'Enter']) await page.keyboard.press(key);
+  await checkAnimating(page, 'the design (its mix sketch)');
+  await checkStill(page, ['F1'], 'the help');
+  await checkStill(page, ['PageDown'], 'the help\'s second page');
+  await checkStill(page, ['Escape', 'F10'], 'the drawing');
+  await checkStill(page, ['Escape', 'Alt+F1'], 'the about screen');
+  await closeCheckingRequests(page);
+}
+
 async function main() {
   const work = workDirectory();
   const server = await serve(webDir);
@@ -442,6 +552,7 @@ async function main() {
       await runOnLetter(browser, server, work);
       await runOnA4InFullScreen(browser, server, work);
       await runSplashByClicks(browser, server);
+      await runWakes(browser, server, work);
     }
     if (KEEP()) console.log('pictures kept in ' + work);
   } finally {

@@ -193,6 +193,29 @@ Module['kestravoDevice'] = (function () {
     return prefix + String(n).padStart(3, '0') + extension;
   }
 
+  // The canvas drawn through an offscreen canvas of its own: its pictures
+  // go to the compositor without a frame of the page each (style, layout,
+  // paint and commit of the page, made about three times a picture), which
+  // was a good part of what an animating screen cost. Synchronized, not
+  // desynchronized: with software compositing a desynchronized context may
+  // never show its first copies until something else repaints. The element
+  // still gives its picture (toDataURL) and takes the page's styles.
+  function canvasContext() {
+    const canvas = Module['canvas'];
+    const target = typeof canvas.transferControlToOffscreen === 'function' ? canvas.transferControlToOffscreen() : canvas;
+    return target.getContext('2d', { alpha: false });
+  }
+
+  // A canvas's picture as a PNG file, encoded at once: toBlob encodes in
+  // the page's idle time between frames, and a page whose canvas draws
+  // apart from it makes no frames, so the picture would wait a second.
+  function pngBlob(canvas) {
+    const text = atob(canvas.toDataURL('image/png').split(',')[1]);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return new Blob([bytes], { type: 'image/png' });
+  }
+
   function pictureOf(rgbaPointer) {
     const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgbaPointer, kWidth * kHeight * 4);
     return new ImageData(bytes, kWidth, kHeight);
@@ -220,7 +243,10 @@ Module['kestravoDevice'] = (function () {
         // browser making frames while nothing changes. A short wait may be
         // stretched to 4 ms by the browser's timer nesting; the program's
         // pauses are owed and paid at the next wait, so nothing is lost.
-        if (ms >= 0 && Number.isFinite(ms) && !document.hidden) timer = setTimeout(finish, ms);
+        // The browser drops a timer's fraction of a millisecond: rounded
+        // down, each frame's wait would end a hair early and need a second
+        // timer of 1 ms, a second wake-up for the same picture.
+        if (ms >= 0 && Number.isFinite(ms) && !document.hidden) timer = setTimeout(finish, Math.ceil(ms));
       });
     },
     // One copy to the canvas per present: the rectangle around the changed
@@ -234,9 +260,7 @@ Module['kestravoDevice'] = (function () {
         x0 = Math.min(x0, x); y0 = Math.min(y0, y);
         x1 = Math.max(x1, x + HEAP32[a + 2]); y1 = Math.max(y1, y + HEAP32[a + 3]);
       }
-      // A synchronized canvas: with software compositing a desynchronized
-      // one may never show its first copies until something else repaints.
-      if (!context) context = Module['canvas'].getContext('2d', { alpha: false });
+      if (!context) context = canvasContext();
       context.putImageData(pictureOf(rgba), 0, 0, x0, y0, x1 - x0, y1 - y0);
     },
     tone: function (hertz, seconds) {
@@ -273,7 +297,8 @@ Module['kestravoDevice'] = (function () {
       const name = numbered('kestravo-screen-', nextNumber('screen'), '.png');
       // The picture is the press's download; a document it also prints is offered.
       const action = actions;
-      pictureSaved = new Promise((saved) => canvas.toBlob((blob) => { download(blob, name, action, true); saved(); }, 'image/png'));
+      download(pngBlob(canvas), name, action, true);
+      pictureSaved = Promise.resolve();
       downloadAction = action;
     },
     // A page description (JSON, its images' pixels still in the program's
