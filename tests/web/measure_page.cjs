@@ -80,8 +80,12 @@ async function blankShare(browser) {
 
 // A still screen is measured once it has come to rest: its drawing, the
 // screen readers' announcement (1.5 s after the text changed) and the
-// browser's own work on a focus moved to the entry take up to 3 s.
-const kStillSettle = 3000;  // ms
+// browser's own work on a focus moved to the entry take up to 3 s, and
+// after seconds of animation or key presses Chromium goes on with work of
+// its own (its garbage collection among it) while the page wakes for
+// nothing: 3 s after the key the entry and the help read 0.9 - 1.1 % over
+// the blank page, 12 s after it they read as the blank page does.
+const kStillSettle = 12000;  // ms
 
 // Targets: an animating screen under 5 % of a core, a still one within
 // 0.3 % of the blank page measured in the same run.
