@@ -86,6 +86,12 @@ async function blankShare(browser) {
 // nothing: 3 s after the key the entry and the help read 0.9 - 1.1 % over
 // the blank page, 12 s after it they read as the blank page does.
 const kStillSettle = 12000;  // ms
+// The designer's start screen animates from its first picture, but the
+// start itself (the designer's program made and run, its first screen, the
+// tones) and Chromium's work after it take some seconds: measured from
+// 1.5 s after Y the start screen read 5.4 - 7.0 %, from 3 s after it
+// 3.1 - 3.8 % in all processes.
+const kAnimatingSettle = 6000;  // ms
 
 // Targets: an animating screen under 5 % of a core, a still one within
 // 0.3 % of the blank page measured in the same run.
@@ -161,7 +167,7 @@ async function main() {
     await sleep(3000);
     const splashIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('y');
-    await sleep(1500);
+    await sleep(kAnimatingSettle);
     const designerIdle = await idleShare(browser, idleSeconds);
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
