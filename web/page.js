@@ -186,8 +186,7 @@
   // alone, and the program never sees it as a mouse press.
   function answerByPress(e) {
     if (!device || e.target !== byId('screen') || e.button !== 0 || device.hasEnded()) return;
-    const r = e.target.getBoundingClientRect();
-    const answer = answerAt((e.clientX - r.left) * 640 / r.width, (e.clientY - r.top) * 480 / r.height);
+    const answer = answerAt(...device.programPoint(e));
     if (!answer) return;
     e.stopPropagation();
     e.preventDefault();

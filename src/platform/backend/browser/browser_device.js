@@ -61,10 +61,14 @@ Module['kestravoDevice'] = (function () {
     audioRest = setTimeout(() => audio.suspend(), 250);
   }
 
-  function surfacePoint(e) {
+  // The program pixel [x, y] under a pointer event.
+  function programPoint(e) {
     const r = Module['canvas'].getBoundingClientRect();
-    const x = Math.floor((e.clientX - r.left) * kWidth / r.width);
-    const y = Math.floor((e.clientY - r.top) * kHeight / r.height);
+    return [Math.floor((e.clientX - r.left) * kWidth / r.width), Math.floor((e.clientY - r.top) * kHeight / r.height)];
+  }
+
+  function surfacePoint(e) {
+    const [x, y] = programPoint(e);
     return x + ' ' + y;
   }
 
@@ -223,6 +227,7 @@ Module['kestravoDevice'] = (function () {
 
   return {
     listen: listen,
+    programPoint: programPoint,
     nextEvent: function () { return events.length ? events.shift() : null; },
     // Resolves on the next event or after ms milliseconds; never on a timer
     // when ms is below 0 or infinite, nor while the tab is hidden (there it

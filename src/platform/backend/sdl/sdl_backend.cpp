@@ -356,15 +356,12 @@ private:
 
     void waitForEvents(double deadline) override {
         const double left = deadline - seconds();
-        if (left <= 0 && xFd_ < 0) {
-            pumpEvents();
-            return;
-        }
         if (xFd_ < 0) {
             // Without the display's connection an ending signal taken by
             // another thread is seen within a second even with no deadline.
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(std::min(left, 1.0) * 1000)))))
+            if (left > 0 &&
+                SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(std::min(left, 1.0) * 1000)))))
                 handle(e);
             pumpEvents();
             return;
