@@ -488,7 +488,7 @@ async function settle(page, what) {
 }
 
 const kWakeSeconds = 3;
-const kPageFrame = 1 / 8;  // seconds: the page shows an animation at most this often
+const kPageFrame = 1 / 5;  // seconds: the page shows an animation at most this often
 
 async function checkStill(page, keys, what) {
   for (const key of keys) {

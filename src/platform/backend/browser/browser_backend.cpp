@@ -65,11 +65,14 @@ namespace kestravo::platform {
 
 namespace {
 
-// The frame of the page: each picture the program presents costs the
-// browser a painted frame of the page, so the animation alone is shown at
-// this rate (the sketches read as well), and the program wakes at most this
-// often while nothing happens. A picture after input is presented at once.
-constexpr double kPageFrameSeconds = 1.0 / 8.0;
+// The frame of the page: each picture the program presents costs Chromium
+// some 4 ms of processor time over its processes (its frame pipeline and
+// the display compositor's draw), whatever the picture, so the animation
+// alone is shown at this rate (the sketches are flickers of random colour
+// and read as well at 5 pictures a second), and the program wakes at most
+// this often while nothing happens. A picture after input is presented at
+// once.
+constexpr double kPageFrameSeconds = 1.0 / 5.0;
 // With reduced motion asked for, an animation is shown as a still picture
 // renewed at this pace; input is answered at once as ever.
 constexpr double kReducedMotionFrameSeconds = 2.0;
