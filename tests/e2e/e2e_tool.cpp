@@ -17,11 +17,12 @@
 //                                     display
 //   e2e_tool close WINDOW-ID          asks a window to close the way a window
 //                                     manager does (WM_DELETE_WINDOW)
-//   e2e_tool shrink IN.png SCALE OUT.png
+//   e2e_tool shrink IN.png SCALE OUT.png [X0 Y0]
 //                                     takes the 640 × 480 picture shown at
 //                                     SCALE in the middle of a grabbed
-//                                     window; fails unless every SCALE ×
-//                                     SCALE block is of one colour
+//                                     window (or from pixel X0, Y0 of it);
+//                                     fails unless every SCALE × SCALE
+//                                     block is of one colour
 //   e2e_tool ink IN.png X0 Y0 X1 Y1   prints how many pixels of the box are
 //                                     not black
 //   e2e_tool jobs STEPS DIR           runs all the steps on the in-memory back
@@ -359,11 +360,13 @@ int closeWindow(const char* idText) {
     return 0;
 }
 
-int shrink(const std::string& in, int scale, const std::string& out) {
+// The picture's corner, -1 for the middle of the grab.
+int shrink(const std::string& in, int scale, const std::string& out, int left = -1, int top = -1) {
     const auto big = pf::readPng(in);
     if (!big || scale < 1) return 2;
-    const int x0 = (big->width - 640 * scale) / 2, y0 = (big->height - 480 * scale) / 2;
-    if (x0 < 0 || y0 < 0) {
+    const int x0 = left >= 0 ? left : (big->width - 640 * scale) / 2;
+    const int y0 = top >= 0 ? top : (big->height - 480 * scale) / 2;
+    if (x0 < 0 || y0 < 0 || x0 + 640 * scale > big->width || y0 + 480 * scale > big->height) {
         std::fprintf(stderr, "e2e_tool: %dx%d is too small for scale %d\n", big->width, big->height, scale);
         return 1;
     }
@@ -412,6 +415,8 @@ int main(int argc, char** argv) {
     if (verb == "close" && argc == 3) return closeWindow(argv[2]);
     if (verb == "grab" && argc == 4) return grabWindow(argv[2], argv[3]);
     if (verb == "shrink" && argc == 5) return shrink(argv[2], std::atoi(argv[3]), argv[4]);
+    if (verb == "shrink" && argc == 7)
+        return shrink(argv[2], std::atoi(argv[3]), argv[4], std::atoi(argv[5]), std::atoi(argv[6]));
     if (verb == "ink" && argc == 7)
         return ink(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
     if (verb == "keysym" && argc == 3) {

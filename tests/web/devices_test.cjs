@@ -232,25 +232,38 @@ async function designByTouch(page, work, phone) {
   check(/Alt-F1/.test(await stripKeys(page)), `${phone.label}: the help's Esc goes back to the designer`, await stripKeys(page));
 }
 
-// At a device pixel ratio of 1.5 a program pixel is a square of 2 device
-// pixels (not 1.5), and the splash is the desktop's.
+// At fractional device pixel ratios a program pixel is a square of a whole
+// number of device pixels (at 1.5 two, not 1.5), and the splash is the
+// desktop's.
+const kFractionalRatios = [
+  { ratio: 1.5, width: 1280, height: 800, scale: 2 },
+  { ratio: 1.75, width: 1536, height: 864, scale: 2 },
+  { ratio: 2.25, width: 1280, height: 800, scale: 3 },
+];
+
 async function checkFractionalRatio(browser, server, work) {
-  const page = await openPage(browser, server, { width: 1280, height: 800, deviceScaleFactor: 1.5 });
-  await sleep(3000);  // the logo's flash
-  const scale = await page.evaluate(() => window.kestravoScale);
-  const box = await rect(page, '#screen');
-  const shown = path.join(work, 'ratio-shown.png'), small = path.join(work, 'ratio-small.png');
-  await page.screenshot({ path: shown, clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
-  const shrunk = spawnSync(e2eTool, ['shrink', shown, '2', small], { encoding: 'utf8' });
-  check(scale === 2 && shrunk.status === 0, 'at a pixel ratio of 1.5 each program pixel is 2 × 2 device pixels',
-    `scale ${scale}, ${(shrunk.stderr || '').trim()}`);
-  if (shrunk.status === 0) {
-    const expected = path.join(work, 'ratio-desktop.png');
-    execFileSync(e2eTool, ['render', path.join(__dirname, 'splash.steps'), '1', expected]);
-    const result = spawnSync(e2eTool, ['compare', small, expected, '295', '218', '357', '302', '520', '248', '527', '255'], { encoding: 'utf8' });
-    check(result.status === 0, 'the splash so shown is the desktop\'s', (result.stderr || '').trim());
+  const expected = path.join(work, 'ratio-desktop.png');
+  execFileSync(e2eTool, ['render', path.join(__dirname, 'splash.steps'), '1', expected]);
+  for (const want of kFractionalRatios) {
+    const page = await openPage(browser, server, { width: want.width, height: want.height, deviceScaleFactor: want.ratio });
+    await sleep(3000);  // the logo's flash
+    const scale = await page.evaluate(() => window.kestravoScale);
+    // The whole viewport: a clip is rounded to CSS pixels, which at 1.75
+    // are not whole device pixels. The canvas's corner in device pixels.
+    const box = await rect(page, '#screen');
+    const corner = [Math.round(box.x * want.ratio), Math.round(box.y * want.ratio)];
+    const shown = path.join(work, `ratio-${want.ratio}-shown.png`), small = path.join(work, `ratio-${want.ratio}-small.png`);
+    await page.screenshot({ path: shown });
+    const shrunk = spawnSync(e2eTool, ['shrink', shown, String(want.scale), small, ...corner.map(String)], { encoding: 'utf8' });
+    check(scale === want.scale && shrunk.status === 0,
+      `at a pixel ratio of ${want.ratio} each program pixel is ${want.scale} × ${want.scale} device pixels`,
+      `scale ${scale}, ${(shrunk.stderr || '').trim()}`);
+    if (shrunk.status === 0) {
+      const result = spawnSync(e2eTool, ['compare', small, expected, '295', '218', '357', '302', '520', '248', '527', '255'], { encoding: 'utf8' });
+      check(result.status === 0, `the splash so shown at ${want.ratio} is the desktop's`, (result.stderr || '').trim());
+    }
+    await page.close();
   }
-  await page.close();
 }
 
 // A mouse button held on ↓ and let go where the page cannot see it (in a
