@@ -16,7 +16,7 @@ namespace kestravo::platform {
 
 struct ProgramAbout {
     std::string_view name;     // "kestravo-splash"; also the start of its messages
-    std::string_view version;  // "1.0.1"
+    std::string_view version;  // "1.0.2"
     std::string_view summary;  // one line: what the program is
     std::string_view details;  // the lines after the usage line, each ending in "\n"
 };
