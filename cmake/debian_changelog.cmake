@@ -1,12 +1,15 @@
 # Writes a Debian changelog from CHANGELOG.md: each "## VERSION - YYYY-MM-DD"
-# section becomes one entry, its "- " items the entry's "  * " lines (their
+# section (or "## VERSION - YYYY-MM-DD HH:MM", a time of day in UTC, which two
+# releases on one day need: Debian wants each entry later than the one
+# before) becomes one entry, its "- " items the entry's "  * " lines (their
 # indented continuations kept under them), backquotes dropped.
 #   cmake -DCHANGELOG=CHANGELOG.md -DOUT=changelog.Debian -DPACKAGE=NAME
 #         -DMAINTAINER="Name <address>" [-DVERSION=X.Y.Z] -P debian_changelog.cmake
 # With VERSION, the newest section must be that version's.
 
-# RFC 2822 date of noon UTC on a day, as dpkg-parsechangelog reads it.
-function(rfc2822_date year month day out)
+# RFC 2822 date of a time of day (UTC) on a day, as dpkg-parsechangelog
+# reads it.
+function(rfc2822_date year month day time out)
   # Sakamoto's weekday: 0 is Sunday.
   set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
   math(EXPR index "${month} - 1")
@@ -24,7 +27,7 @@ function(rfc2822_date year month day out)
   if(day_number LESS 10)
     set(day_number "0${day_number}")
   endif()
-  set(${out} "${weekday_name}, ${day_number} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
+  set(${out} "${weekday_name}, ${day_number} ${month_name} ${year} ${time}:00 +0000" PARENT_SCOPE)
 endfunction()
 
 function(close_entry)
@@ -38,7 +41,7 @@ file(STRINGS "${CHANGELOG}" lines ENCODING UTF-8)
 set(text "")
 foreach(line IN LISTS lines)
   string(REPLACE "`" "" line "${line}")
-  if(line MATCHES "^## ([0-9][0-9.]*) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+  if(line MATCHES "^## ([0-9][0-9.]*) - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])( ([0-2][0-9]:[0-5][0-9]))?$")
     set(version ${CMAKE_MATCH_1})
     if(DEFINED VERSION AND NOT DEFINED entry_date AND NOT version STREQUAL VERSION)
       message(FATAL_ERROR "${CHANGELOG}: the newest section is ${version}, the project's version ${VERSION}")
@@ -46,12 +49,17 @@ foreach(line IN LISTS lines)
     set(year ${CMAKE_MATCH_2})
     set(month ${CMAKE_MATCH_3})
     set(day ${CMAKE_MATCH_4})
+    # Noon when the section gives no time.
+    set(time "12:00")
+    if(CMAKE_MATCH_6)
+      set(time ${CMAKE_MATCH_6})
+    endif()
     close_entry()
     if(NOT text STREQUAL "")
       string(APPEND text "\n")
     endif()
     string(REGEX REPLACE "^0" "" month "${month}")
-    rfc2822_date(${year} ${month} ${day} entry_date)
+    rfc2822_date(${year} ${month} ${day} ${time} entry_date)
     string(APPEND text "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
   elseif(NOT DEFINED entry_date)
     # The file's own heading and introduction.
