@@ -1,7 +1,8 @@
 // Measures the web page in headless Chromium (scripts/measure-web runs it):
 // the first presented frame on a fresh profile and on reloads, the bytes
 // transferred before the first print, key to changed canvas, and the
-// processor time of all of Chromium's processes while each screen idles,
+// processor time of all of Chromium's processes while each screen idles
+// (each figure the median of three spans),
 // beside a blank page measured in the same run (before the page and after),
 // each figure marked pass or fail against its target.
 //
@@ -68,14 +69,25 @@ async function firefoxFirstFrames(url) {
   }
 }
 
+// Each idle figure is the median of three spans: Chromium's own work (its
+// thread pools in the browser and the renderer, a few hundred milliseconds
+// now and then, with or without the page) lands in one span of 8 s as 1 - 3 %
+// more, on any screen and on a blank page.
+const kSpans = 3;
+async function idleShares(browser, seconds) {
+  const spans = [];
+  for (let i = 0; i < kSpans; ++i) spans.push(await idleShare(browser, seconds));
+  return spans;
+}
+
 // The idle of a blank page in a tab of its own.
-async function blankShare(browser) {
+async function blankShares(browser) {
   const blank = await browser.newPage();
   await blank.goto('about:blank');
   await sleep(2000);
-  const share = await idleShare(browser, idleSeconds);
+  const spans = await idleShares(browser, idleSeconds);
   await blank.close();
-  return share;
+  return spans;
 }
 
 // A still screen is measured once it has come to rest: its drawing, the
@@ -97,20 +109,25 @@ const kAnimatingSettle = 6000;  // ms
 // 0.3 % of the blank page measured in the same run.
 const kAnimatingMost = 5, kStillOverBlankMost = 0.3;
 
-function animating(what, share) {
-  const ok = share < kAnimatingMost;
-  console.log(`  ${what.padEnd(40)} ${share.toFixed(2).padStart(6)} %   target under ${kAnimatingMost} %: ${ok ? 'pass' : 'FAIL'}`);
+const spansText = (spans) => `(spans ${spans.map((x) => x.toFixed(2)).join(', ')})`;
+
+function animating(what, spans) {
+  const share = median(spans), ok = share < kAnimatingMost;
+  console.log(`  ${what.padEnd(40)} ${share.toFixed(2).padStart(6)} %   target under ${kAnimatingMost} %: ${ok ? 'pass' : 'FAIL'} ${spansText(spans)}`);
   return ok;
 }
 
-function still(what, share, blank) {
-  const over = share - blank, ok = over <= kStillOverBlankMost;
+function still(what, spans, blank) {
+  const share = median(spans), over = share - blank, ok = over <= kStillOverBlankMost;
   console.log(`  ${what.padEnd(40)} ${share.toFixed(2).padStart(6)} %   ${over >= 0 ? '+' : '−'}${Math.abs(over).toFixed(2)} over the blank page, ` +
-    `target at most +${kStillOverBlankMost}: ${ok ? 'pass' : 'FAIL'}`);
+    `target at most +${kStillOverBlankMost}: ${ok ? 'pass' : 'FAIL'} ${spansText(spans)}`);
   return ok;
 }
 
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b), m = Math.floor(s.length / 2);
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
 
 async function main() {
   const work = workDirectory();
@@ -120,7 +137,7 @@ async function main() {
   try {
     // A blank page first and last, for comparison.
     const load = os.loadavg();
-    const blankStart = await blankShare(browser);
+    const blankStart = await blankShares(browser);
 
     // The first frame on a profile that has seen nothing, with what it
     // transfers until then: a browser of its own.
@@ -165,14 +182,14 @@ async function main() {
       firstFrames.push(await page.evaluate(() => window.kestravoFirstFrame));
     }
     await sleep(3000);
-    const splashIdle = await idleShare(browser, idleSeconds);
+    const splashIdle = await idleShares(browser, idleSeconds);
     await page.keyboard.press('y');
     await sleep(kAnimatingSettle);
-    const designerIdle = await idleShare(browser, idleSeconds);
+    const designerIdle = await idleShares(browser, idleSeconds);
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     await sleep(kStillSettle);
-    const entryIdle = await idleShare(browser, idleSeconds);
+    const entryIdle = await idleShares(browser, idleSeconds);
     await page.keyboard.press('Enter');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
@@ -196,19 +213,19 @@ async function main() {
     // The still help screen and the drawing.
     await page.keyboard.press('F1');
     await sleep(kStillSettle);
-    const helpIdle = await idleShare(browser, idleSeconds);
+    const helpIdle = await idleShares(browser, idleSeconds);
     await page.keyboard.press('Escape');
     await sleep(500);
     await page.keyboard.press('F10');
     await sleep(kStillSettle);
-    const drawingIdle = await idleShare(browser, idleSeconds);
+    const drawingIdle = await idleShares(browser, idleSeconds);
     await page.keyboard.press('Escape');
     await sleep(1000);
     // The animating start screen in a hidden tab: another in front.
     const front = await browser.newPage();
     await front.goto('about:blank');
     await sleep(1000);
-    const hiddenIdle = await idleShare(browser, idleSeconds);
+    const hiddenIdle = await idleShares(browser, idleSeconds);
     await front.close();
     const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
     const gz = fs.statSync(`${webDir}/${wasm}.gz`).size;
@@ -223,10 +240,10 @@ async function main() {
       console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
         `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);
     else console.log('key to changed canvas: no change seen after the presses');
-    const blankEnd = await blankShare(browser);
-    const blankIdle = (blankStart + blankEnd) / 2;
-    console.log(`idle, all of Chromium's processes, % of one core, ${idleSeconds} s each; blank page ${blankIdle.toFixed(2)} ` +
-      `(${blankStart.toFixed(2)} before the page, ${blankEnd.toFixed(2)} after); load average ${load.map((l) => l.toFixed(2)).join(' ')} ` +
+    const blankEnd = await blankShares(browser);
+    const blankIdle = median([...blankStart, ...blankEnd]);
+    console.log(`idle, all of Chromium's processes, % of one core, medians of three spans of ${idleSeconds} s; blank page ${blankIdle.toFixed(2)}, the median ` +
+      `of ${blankStart.map((x) => x.toFixed(2)).join(', ')} before the page and ${blankEnd.map((x) => x.toFixed(2)).join(', ')} after; load average ${load.map((l) => l.toFixed(2)).join(' ')} ` +
       `at the start, ${os.loadavg().map((l) => l.toFixed(2)).join(' ')} at the end`);
     const verdicts = [
       animating('splash (emblem and "?" animating)', splashIdle),
