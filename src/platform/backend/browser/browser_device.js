@@ -21,7 +21,6 @@ Module['kestravoDevice'] = (function () {
   let context = null;       // the canvas's 2D context
   let actions = 0;          // the user's presses so far: keys, buttons, touches
   let downloadAction = -1;  // the press the last download came from
-  let pictureSaved = Promise.resolve();  // settles once the last screen picture is saved
   const held = new Set();   // the page's button numbers held on the canvas
   const counters = { screen: 0, print: 0 };
 
@@ -184,9 +183,9 @@ Module['kestravoDevice'] = (function () {
   // without a gesture between, so the second is offered on the page.
   function download(blob, name, action, reserved) {
     if (downloadAction === action && !reserved) {
-      // Offered only once the press's own download has gone, so a click on
-      // the offer can never come before it and take its gesture.
-      pictureSaved.then(() => callback('onOffer', name, () => { actions += 1; downloadAction = actions; save(blob, name); }));
+      // The press's own download has gone already (a screen picture is
+      // saved at once), so a click on the offer cannot take its gesture.
+      callback('onOffer', name, () => { actions += 1; downloadAction = actions; save(blob, name); });
       return;
     }
     downloadAction = action;
@@ -303,8 +302,6 @@ Module['kestravoDevice'] = (function () {
       // The picture is the press's download; a document it also prints is offered.
       const action = actions;
       download(pngBlob(canvas), name, action, true);
-      pictureSaved = Promise.resolve();
-      downloadAction = action;
     },
     // A page description (JSON, its images' pixels still in the program's
     // memory) as a downloaded PDF document.
