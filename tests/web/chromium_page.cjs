@@ -62,4 +62,16 @@ async function endRun(browser, server, work, failures) {
   process.exit(failures ? 1 : 0);
 }
 
-module.exports = { serve, launch, workDirectory, sleep, endRun };
+// For page.evaluateOnNewDocument: the time (performance.now()) of every copy
+// to a canvas from the page's start, in window.kestravoCanvasCopies, on an
+// element's context or on the offscreen canvas it hands its drawing to.
+function recordCanvasCopies() {
+  const copies = window.kestravoCanvasCopies = [];
+  for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
+    if (!kind) continue;
+    const put = kind.prototype.putImageData;
+    kind.prototype.putImageData = function (...args) { copies.push(performance.now()); return put.apply(this, args); };
+  }
+}
+
+module.exports = { serve, launch, workDirectory, sleep, endRun, recordCanvasCopies };

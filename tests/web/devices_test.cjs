@@ -12,7 +12,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
-const { serve, launch, workDirectory, sleep, endRun } = require('./chromium_page.cjs');
+const { serve, launch, workDirectory, sleep, endRun, recordCanvasCopies } = require('./chromium_page.cjs');
 
 const [webDir, e2eTool] = process.argv.slice(2);
 if (!e2eTool) {
@@ -350,26 +350,22 @@ async function checkNumbering(browser, server, work) {
   await page.close();
 }
 
-// Counts the page's timers and canvas copies (on the element's context or
-// the offscreen canvas it hands its drawing to) from its start.
-function countWakes() {
-  window.kestravoTimers = 0;
-  window.kestravoCopies = 0;
-  const setTimer = window.setTimeout;
-  window.setTimeout = function (...args) { window.kestravoTimers += 1; return setTimer.apply(this, args); };
-  for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
-    if (!kind) continue;
-    const put = kind.prototype.putImageData;
-    kind.prototype.putImageData = function (...args) { window.kestravoCopies += 1; return put.apply(this, args); };
-  }
+// Counts the page's timers and canvas copies from its start.
+async function countWakes(page) {
+  await page.evaluateOnNewDocument(recordCanvasCopies);
+  await page.evaluateOnNewDocument(() => {
+    window.kestravoTimers = 0;
+    const setTimer = window.setTimeout;
+    window.setTimeout = function (...args) { window.kestravoTimers += 1; return setTimer.apply(this, args); };
+  });
 }
-const wakes = (page) => page.evaluate(() => ({ timers: window.kestravoTimers, copies: window.kestravoCopies }));
+const wakes = (page) => page.evaluate(() => ({ timers: window.kestravoTimers, copies: window.kestravoCanvasCopies.length }));
 
 // A hidden tab sets no timers and copies nothing; on its return the
 // animation goes on at its pace, without catching up.
 async function checkHiddenTab(browser, server) {
   const page = await browser.newPage();
-  await page.evaluateOnNewDocument(countWakes);
+  await countWakes(page);
   await page.setViewport({ width: 1000, height: 800 });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
@@ -397,7 +393,7 @@ async function checkHiddenTab(browser, server) {
 // picture renewed every two seconds; a key is still answered at once.
 async function checkReducedMotion(browser, server) {
   const page = await browser.newPage();
-  await page.evaluateOnNewDocument(countWakes);
+  await countWakes(page);
   await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   await page.setViewport({ width: 1000, height: 800 });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);

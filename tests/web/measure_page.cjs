@@ -11,7 +11,7 @@
 
 const fs = require('fs');
 const os = require('os');
-const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
+const { serve, launch, workDirectory, sleep, recordCanvasCopies } = require('./chromium_page.cjs');
 
 const [webDir, idleArg] = process.argv.slice(2);
 const idleSeconds = Number(idleArg || 10);
@@ -158,18 +158,9 @@ async function main() {
 
     const page = await browser.newPage();
     await page.setViewport({ width: 1400, height: 1040 });
-    // Every canvas update, with its time: on the element's context or the
-    // offscreen canvas it hands its drawing to.
+    // Every canvas copy and every key, with its time.
+    await page.evaluateOnNewDocument(recordCanvasCopies);
     await page.evaluateOnNewDocument(() => {
-      window.canvasUpdates = [];
-      for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
-        if (!kind) continue;
-        const put = kind.prototype.putImageData;
-        kind.prototype.putImageData = function (...args) {
-          window.canvasUpdates.push(performance.now());
-          return put.apply(this, args);
-        };
-      }
       window.keyTimes = [];
       window.addEventListener('keydown', (e) => window.keyTimes.push(e.timeStamp), true);
     });
@@ -199,12 +190,12 @@ async function main() {
     const latencies = [];
     for (let i = 0; i < 30; ++i) {
       await sleep(150 + Math.random() * 150);
-      const marks = await page.evaluate(() => ({ updates: window.canvasUpdates.length, keys: window.keyTimes.length }));
+      const marks = await page.evaluate(() => ({ updates: window.kestravoCanvasCopies.length, keys: window.keyTimes.length }));
       await page.keyboard.press(i % 2 ? 'ArrowUp' : 'ArrowDown');
       await sleep(100);
       const result = await page.evaluate((m) => {
         const key = window.keyTimes[m.keys];
-        const after = window.canvasUpdates.slice(m.updates).find((t) => t >= key);
+        const after = window.kestravoCanvasCopies.slice(m.updates).find((t) => t >= key);
         return after === undefined ? null : after - key;
       }, marks);
       if (result !== null) latencies.push(result);

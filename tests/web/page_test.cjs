@@ -16,7 +16,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
-const { serve, launch, workDirectory, sleep } = require('./chromium_page.cjs');
+const { serve, launch, workDirectory, sleep, recordCanvasCopies } = require('./chromium_page.cjs');
 
 const [webDir, e2eTool, stepsDir, only] = process.argv.slice(2);
 if (!stepsDir || (only !== undefined && only !== '--splash')) {
@@ -433,11 +433,10 @@ async function checkEscapeLeavingFullScreen(page) {
 
 // ---- Waking: still screens never, animating ones once a frame ----
 
-// Counts from the page's start the timers set, fired and pending, the
-// animation frames asked for and the copies to the canvas (on the element's
-// context or the offscreen canvas it hands its drawing to).
+// Counts from the page's start the timers set, fired and pending and the
+// animation frames asked for (the copies to the canvas are recordCanvasCopies').
 function countWakes() {
-  const c = window.kestravoWakes = { timers: 0, animationFrames: 0, copies: 0, pending: new Set() };
+  const c = window.kestravoWakes = { timers: 0, animationFrames: 0, pending: new Set() };
   const setTimer = window.setTimeout, clearTimer = window.clearTimeout;
   window.setTimeout = function (f, ...rest) {
     const id = setTimer.call(this, function (...args) {
@@ -451,11 +450,6 @@ function countWakes() {
   window.clearTimeout = function (id) { c.pending.delete(id); return clearTimer.call(this, id); };
   const frame = window.requestAnimationFrame;
   window.requestAnimationFrame = function (...args) { c.animationFrames += 1; return frame.apply(this, args); };
-  for (const kind of [window.CanvasRenderingContext2D, window.OffscreenCanvasRenderingContext2D]) {
-    if (!kind) continue;
-    const put = kind.prototype.putImageData;
-    kind.prototype.putImageData = function (...args) { c.copies += 1; return put.apply(this, args); };
-  }
 }
 
 // The page's wake-ups over the given seconds: its timers fired, animation
@@ -465,7 +459,7 @@ function countWakes() {
 async function wakesOver(page, seconds) {
   const read = () => page.evaluate(() => {
     const c = window.kestravoWakes;
-    return { timers: c.timers, animationFrames: c.animationFrames, copies: c.copies, now: performance.now() };
+    return { timers: c.timers, animationFrames: c.animationFrames, copies: window.kestravoCanvasCopies.length, now: performance.now() };
   });
   await page.tracing.start({ categories: ['cc', 'benchmark'] });
   const before = await read();
@@ -525,6 +519,7 @@ async function checkAnimating(page, what) {
 async function runWakes(browser, server, work) {
   const paper = kPapers[0];
   const page = await openPage(browser, server, path.join(work, 'downloads-wakes'), paper.language);
+  await page.evaluateOnNewDocument(recordCanvasCopies);
   await page.evaluateOnNewDocument(countWakes);
   await page.setViewport({ width: 1400, height: 1040 });
   await goTo(page, server, paper.language);
