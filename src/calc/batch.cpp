@@ -34,9 +34,10 @@ struct RequiredColumn {
 };
 constexpr RequiredColumn kRequiredColumns[] = {
     {kPartColumn, "part"}, {kWireColumn, "wire"}, {kInductanceColumn, "inductance"}};
-// As it always read: scripts may match the message; turns, freq, vrms and
-// irms are told by --help and the manual.
-constexpr std::string_view kColumnChoices = "part, wire (or awg), inductance, od, id, height, mu, power, list";
+// The columns of a design first, as the message always began (scripts may
+// match it), then those of the estimates.
+constexpr std::string_view kColumnChoices =
+    "part, wire (or awg), inductance, od, id, height, mu, power, list, turns, freq, vrms, irms";
 constexpr std::string_view kListChoices = "must be rf or power";
 
 // A field as it is meant: white space around it is no part of it.

@@ -13,6 +13,7 @@
 #include "calc/pdf_files.h"
 #include "calc/plain_text.h"
 #include "calc/printed_sheet.h"
+#include "calc/search_table.h"
 #include "calc/working_estimates.h"
 
 namespace kestravo::calc {
@@ -35,7 +36,11 @@ public:
 
     void begin() {
         if (options_.form == Form::Csv) io_.out.write(designCsvHeader(columns_) + "\n");
+        if (table()) io_.out.write(searchTableHeading(tableColumns()));
     }
+
+    // A found design, with its place in the search.
+    bool write(const FoundDesign& found, int number) { return write(found.design, number, found.estimates); }
 
     // number: the batch line or the search result's place; 0 for one design.
     bool write(const Design& design, int number, const Estimates& estimates = {}) {
@@ -51,7 +56,10 @@ public:
 private:
     void writeRecord(const Design& design, const Estimates& estimates) {
         switch (options_.form) {
-            case Form::Text: io_.out.write((written_ ? "\n" : "") + designText(design, estimates)); break;
+            case Form::Text:
+                if (table()) io_.out.write(searchTableRow({design, estimates}, tableColumns()));
+                else io_.out.write((written_ ? "\n" : "") + designText(design, estimates));
+                break;
             case Form::Json:
                 io_.out.write(designJson(design, estimates, columns_));
                 io_.out.write("\n");
@@ -65,6 +73,10 @@ private:
                 break;
         }
     }
+
+    // A search's text form is its table.
+    bool table() const { return options_.mode == Mode::Find && options_.form == Form::Text; }
+    SearchTableColumns tableColumns() const { return {columns_.frequency, columns_.drive}; }
 
     bool savePdf(const char* what, const std::string& target, const PdfFile& pdf, const Design& design, int number) {
         const std::string path =
@@ -227,22 +239,39 @@ auto optionValue(CalcIo& io, const char* name, const std::optional<std::string>&
     return value;
 }
 
-int runFind(const Options& options, CalcIo& io) {
-    bool ok = true;
+// The search's query from the options; nothing when a value is refused (told).
+std::optional<SearchQuery> searchQuery(const Options& options, CalcIo& io) {
+    bool ok = noOptionEmpty(options, io);
     const auto inductance = optionValue(io, "inductance", std::optional(options.findInductance), parseInductance, ok);
-    const auto frequency = optionValue(io, "freq", options.freq, parsePositive, ok);
     const auto wire = optionValue(io, "wire", options.wire, parseWire, ok);
     const auto maxOD = optionValue(io, "max-od", options.maxOD, parsePositive, ok);
-    if (!ok || !directoriesThere(options, io)) return kNotAllDone;
-    int status = kDone, number = 0;
-    DesignWriter writer(options, io, true, "design");
-    const std::vector<Design> found = findDesigns({*inductance, frequency, wire, maxOD});
+    const auto order = optionValue(io, "sort", options.sort, searchOrderNamed, ok);
+    if (!ok) return std::nullopt;
+    const auto request = estimateRequestFrom(estimateFieldsOf(options));
+    if (!request) {
+        tell(io, request.refusal);
+        return std::nullopt;
+    }
+    if (order == SearchOrder::Q && !request->frequencyHz) {
+        tell(io, "sort: q needs freq");
+        return std::nullopt;
+    }
+    return SearchQuery{*inductance, wire, maxOD, *request, order};
+}
+
+int runFind(const Options& options, CalcIo& io) {
+    const auto query = searchQuery(options, io);
+    if (!query || !directoriesThere(options, io)) return kNotAllDone;
+    const std::vector<FoundDesign> found = findDesigns(*query);
     if (found.empty()) {
         tell(io, "no catalogue design fits");
         return kNotAllDone;
     }
+    int status = kDone, number = 0;
+    DesignWriter writer(options, io, true, "design",
+                        {false, options.freq.has_value(), options.vrms || options.irms});
     writer.begin();
-    for (const Design& design : found) {
+    for (const FoundDesign& design : found) {
         if (io.out.stopped()) break;
         if (!writer.write(design, ++number)) status = kNotAllDone;
     }
@@ -275,7 +304,7 @@ std::string usageText() {
     return "Usage: kestravo-calc [FORM] [FILES] PART WIRE INDUCTANCE [ESTIMATES]\n"
            "       kestravo-calc [FORM] [FILES] PART WIRE --turns N [ESTIMATES]\n"
            "       kestravo-calc [FORM] [FILES] --batch FILE\n"
-           "       kestravo-calc [FORM] [FILES] --find INDUCTANCE [--freq MHZ] [--wire G] [--max-od IN]\n"
+           "       kestravo-calc [FORM] [FILES] --find INDUCTANCE [ESTIMATES] [--wire G] [--max-od IN] [--sort KEY]\n"
            "       kestravo-calc [FORM] --list sizes|mixes|wires\n"
            "Computes iron-powder toroid inductors with the designer's own model.\n"
            "\n"
@@ -301,7 +330,10 @@ std::string usageText() {
            "  --batch FILE    CSV (- for standard input), ',' or ';' as its header has them:\n"
            "                  part,wire,inductance[,od,id,height,mu,power,list]; --csv output reads back;\n"
            "                  turns in place of inductance; freq, vrms, irms for the estimates\n"
-           "  --find L        every catalogue design for L wound in one layer\n"
+           "  --find L        every catalogue design for L that winds in one layer by both AL values;\n"
+           "                  with --freq only mixes whose range holds it, with a drive only designs\n"
+           "                  within the rise; a table in the text form\n"
+           "  --sort KEY      q (the default with --freq), od (without), resistance or turns\n"
            "  --help, --version\n"
            "Exit status: 0 done, 1 a design, line or file could not be done, 2 usage error.\n"
            "Paper: KESTRAVO_PAPER=a4|letter, else the system's (libpaper).\n";

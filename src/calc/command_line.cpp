@@ -18,7 +18,7 @@ struct ValueOption {
     Value field;
 };
 
-constexpr std::array<ValueOption, 13> kValueOptions = {{
+constexpr std::array<ValueOption, 14> kValueOptions = {{
     {"--pdf", &Options::pdf},
     {"--drawing", &Options::drawing},
     {"--od", &Options::od},
@@ -28,6 +28,7 @@ constexpr std::array<ValueOption, 13> kValueOptions = {{
     {"--freq", &Options::freq},
     {"--wire", &Options::wire},
     {"--max-od", &Options::maxOD},
+    {"--sort", &Options::sort},
     {"--turns", &Options::turns},
     {"--vrms", &Options::vrms},
     {"--irms", &Options::irms},
@@ -174,12 +175,13 @@ struct Parser {
         const bool find = mode == Mode::Find;
         return refuse(!single && (options.od || options.id || options.height || options.mu || options.power),
                       "--od, --id, --height, --mu or --power", "with PART WIRE INDUCTANCE") &&
-               refuse(!find && (options.wire || options.maxOD), "--wire or --max-od", "with --find") &&
-               refuse(!single && !find && options.freq, "--freq", "with PART WIRE INDUCTANCE or --find") &&
-               refuse(!single && (options.turns || options.vrms || options.irms), "--turns, --vrms or --irms",
-                      "with PART WIRE INDUCTANCE") &&
-               refuse(!single && mode != Mode::Batch && options.maxRise, "--max-rise",
-                      "with PART WIRE INDUCTANCE or --batch") &&
+               refuse(!find && (options.wire || options.maxOD || options.sort), "--wire, --max-od or --sort",
+                      "with --find") &&
+               refuse(!single && !find && (options.freq || options.vrms || options.irms), "--freq, --vrms or --irms",
+                      "with PART WIRE INDUCTANCE or --find") &&
+               refuse(!single && options.turns, "--turns", "with PART WIRE") &&
+               refuse(mode == Mode::List && options.maxRise, "--max-rise",
+                      "with PART WIRE INDUCTANCE, --batch or --find") &&
                driveAsked() &&
                refuse(mode == Mode::List && (options.pdf || options.drawing), "--pdf or --drawing",
                       "for designs") &&
@@ -188,7 +190,7 @@ struct Parser {
     }
     // A drive is one of volts and amps at a frequency; a rise limit is for a drive.
     bool driveAsked() {
-        if (options.mode != Mode::Single) return true;
+        if (options.mode != Mode::Single && options.mode != Mode::Find) return true;
         if (options.vrms && options.irms) fault = "--vrms cannot be combined with --irms";
         else if ((options.vrms || options.irms) && !options.freq) fault = "--vrms or --irms needs --freq";
         else if (options.maxRise && !options.vrms && !options.irms) fault = "--max-rise needs --vrms or --irms";

@@ -25,7 +25,7 @@ struct Options {
     std::optional<std::string> pdf, drawing;  // a file, or a directory for many designs
     std::optional<std::string> od, id, height, mu;
     bool power = false;
-    std::optional<std::string> freq, wire, maxOD;
+    std::optional<std::string> freq, wire, maxOD, sort;
     // The estimates: --freq above serves them too for one design.
     std::optional<std::string> turns, vrms, irms, maxRise;
 };

@@ -51,11 +51,6 @@ bool nameInRfList(const Design& d) {
     return false;
 }
 
-// The text form tells the power list's 2 and 8 from the RF list's by name.
-std::string shownPartName(const Design& d) {
-    return partName(d) + (inPowerList(d) && nameInRfList(d) ? " (power)" : "");
-}
-
 // The fields in the order every form writes them; the names are fixed, for scripts.
 constexpr std::array kDesignFields = {
     DesignField{"part", "", FieldKind::Text, nullptr, [](const Design& d) { return partName(d); }, shownPartName},
@@ -161,6 +156,10 @@ const Json& designValue(const Design& design) {
 }
 
 }  // namespace
+
+std::string shownPartName(const Design& d) {
+    return partName(d) + (inPowerList(d) && nameInRfList(d) ? " (power)" : "");
+}
 
 std::string designText(const Design& design) {
     std::array<std::string, kDesignFields.size()> values;

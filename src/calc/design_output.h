@@ -25,6 +25,10 @@ std::string designJson(const Design& design, const Estimates& estimates, const E
 std::string designCsvHeader(const EstimateColumns& columns);
 std::string designCsvRow(const Design& design, const Estimates& estimates, const EstimateColumns& columns);
 
+// The part as the text form names it: the power list's 2 and 8 are told
+// from the RF list's by name ("T37-8 (power)").
+std::string shownPartName(const Design& design);
+
 // Whether a name, in lower case, is one the CSV form writes ("turns360",
 // "maxwindings24", "q").
 bool isDesignFieldName(std::string_view lowerName);

@@ -1,27 +1,38 @@
 #include "calc/design_search.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
+#include "calc/plain_text.h"
 #include "model/core_catalogue.h"
 #include "model/mix_catalogue.h"
 
 namespace kestravo::calc {
 
-std::vector<int> catalogueMixes() {
-    std::vector<int> mixes;
-    for (int p = 1; p <= kMixPositions; ++p)
-        if (p != kCustomMixPosition) mixes.push_back(p);
-    return mixes;
-}
+namespace {
 
-std::vector<Design> findDesigns(const SearchQuery& query) {
-    // Sizes by O.D; sizes of one O.D (T130, T131, T132) form one group, in
-    // list order, so that they mingle in the order O.D, mix, gauge.
+constexpr double kHzPerMHz = 1e6;
+
+struct OrderName {
+    std::string_view name;
+    SearchOrder order;
+};
+constexpr std::array<OrderName, 4> kOrderNames = {{
+    {"q", SearchOrder::Q},
+    {"od", SearchOrder::OD},
+    {"resistance", SearchOrder::Resistance},
+    {"turns", SearchOrder::Turns},
+}};
+
+// Sizes by O.D; sizes of one O.D (T130, T131, T132) form one group, in
+// list order, so that they mingle in the order O.D, mix, gauge.
+std::vector<std::vector<int>> sizeGroupsByOD(std::optional<float> maxOD) {
     std::vector<std::vector<int>> groups;
     for (int size = 1; size < kCustomCorePosition; ++size) {
         const float od = kStandardCores[size - 1].od;
-        if (query.maxOD && od > *query.maxOD) continue;
+        if (maxOD && od > *maxOD) continue;
         auto at = std::find_if(groups.begin(), groups.end(),
                                [&](const std::vector<int>& g) { return kStandardCores[g[0] - 1].od == od; });
         if (at == groups.end()) groups.push_back({size});
@@ -30,21 +41,88 @@ std::vector<Design> findDesigns(const SearchQuery& query) {
     std::stable_sort(groups.begin(), groups.end(), [](const std::vector<int>& a, const std::vector<int>& b) {
         return kStandardCores[a[0] - 1].od < kStandardCores[b[0] - 1].od;
     });
-    std::vector<Design> found;
-    found.reserve(kStandardCores.size() * kMixPositions * kWirePositions);
-    for (const std::vector<int>& group : groups)
+    return groups;
+}
+
+// A mix without a range holds no frequency.
+bool mixHolds(int mix, const std::optional<double>& frequencyHz) {
+    if (!frequencyHz) return true;
+    const auto range = frequencyRangeOf(kMixes[mix - 1]);
+    return range && range->holds(static_cast<float>(*frequencyHz / kHzPerMHz));
+}
+
+// Under a drive only a design whose rise is estimated and within the limit
+// stays.
+bool runsWithinRise(const Estimates& estimates, const EstimateRequest& request) {
+    if (!request.drive) return true;
+    return estimates.underDrive &&
+           !(estimates.underDrive.value->temperatureRiseCelsius > request.riseLimitCelsius);
+}
+
+// The designs of the catalogue order that fit and hold the frequency.
+std::vector<FoundDesign> catalogueDesigns(const SearchQuery& query) {
+    std::vector<FoundDesign> found;
+    for (const std::vector<int>& group : sizeGroupsByOD(query.maxOD))
         for (int mix : catalogueMixes()) {
-            // A mix without a range holds no frequency.
-            const auto range = frequencyRangeOf(kMixes[mix - 1]);
-            if (query.frequency && !(range && range->holds(*query.frequency))) continue;
+            if (!mixHolds(mix, query.estimates.frequencyHz)) continue;
             for (int wire = 1; wire <= kWirePositions; ++wire) {
                 if (query.wirePosition && wire != *query.wirePosition) continue;
                 for (int size : group) {
                     Design design = computeDesign({size, mix, wire, query.inductance, {}, 0});
-                    if (design.fitsOneLayer()) found.push_back(std::move(design));
+                    if (!fitsByBothAlValues(design)) continue;
+                    Estimates estimates = estimatesFor(design, std::nullopt, query.estimates);
+                    if (runsWithinRise(estimates, query.estimates))
+                        found.push_back({std::move(design), std::move(estimates)});
                 }
             }
         }
+    return found;
+}
+
+// Q as the order reads it: a design without one ranks below every Q.
+double qOf(const FoundDesign& found) {
+    return found.estimates.atFrequency ? found.estimates.atFrequency.value->q : -INFINITY;
+}
+
+void sortFound(std::vector<FoundDesign>& found, SearchOrder order) {
+    auto by = [&](auto key) {
+        std::stable_sort(found.begin(), found.end(),
+                         [&](const FoundDesign& a, const FoundDesign& b) { return key(a) < key(b); });
+    };
+    switch (order) {
+        case SearchOrder::OD: break;  // the catalogue's own
+        case SearchOrder::Q: by([](const FoundDesign& f) { return -qOf(f); }); break;
+        case SearchOrder::Resistance: by([](const FoundDesign& f) { return f.design.dcResistance; }); break;
+        case SearchOrder::Turns: by([](const FoundDesign& f) { return f.design.turns360; }); break;
+    }
+}
+
+}  // namespace
+
+Result<SearchOrder> searchOrderNamed(std::string_view name) {
+    for (const OrderName& o : kOrderNames)
+        if (o.name == name) return accepted(o.order);
+    return Result<SearchOrder>::refused("no order " + quotedInput(name) + "; orders: q, od, resistance, turns");
+}
+
+bool fitsByBothAlValues(const Design& design) {
+    const int p = design.inputs.wirePosition;
+    if (p < 1 || p > kWirePositions) return false;
+    const float turns = std::max(design.turns360, design.coreTurns360);
+    return !(design.windings[p - 1] < turns);
+}
+
+std::vector<int> catalogueMixes() {
+    std::vector<int> mixes;
+    for (int p = 1; p <= kMixPositions; ++p)
+        if (p != kCustomMixPosition) mixes.push_back(p);
+    return mixes;
+}
+
+std::vector<FoundDesign> findDesigns(const SearchQuery& query) {
+    std::vector<FoundDesign> found = catalogueDesigns(query);
+    const SearchOrder fallback = query.estimates.frequencyHz ? SearchOrder::Q : SearchOrder::OD;
+    sortFound(found, query.order.value_or(fallback));
     return found;
 }
 

@@ -85,7 +85,7 @@ TEST(Batch, AnUnusableHeaderReadsNothing) {
              std::pair{"part,wire\nT50-2,24\n", "line 1: the header has no column inductance; it needs part, wire, "
                                                 "inductance"},
              {"part,wire,inductance,colour\n", "line 1: unknown column 'colour'; columns: part, wire (or awg), "
-                                               "inductance, od, id, height, mu, power, list"},
+                                               "inductance, od, id, height, mu, power, list, turns, freq, vrms, irms"},
              {"part,part,wire,inductance\n", "line 1: column part is named twice"},
              {"", "line 1: no header line; it needs part, wire, inductance"},
          }) {
@@ -103,7 +103,8 @@ TEST(Batch, AnUnusableHeaderReadsNothing) {
 // helpers: every standard size, every mix but the custom one, every gauge,
 // each design as the model computes it, kept where the mix's range as its
 // text spells it holds the frequency and the gauge's windings figure
-// reaches the turns, and named from the catalogue's own texts.
+// reaches the turns by both AL values, and named from the catalogue's own
+// texts.
 bool shownRangeHolds(std::string_view text, float mhz) {
     const std::size_t to = text.find(" to ");
     if (to == std::string_view::npos) return false;
@@ -139,7 +140,8 @@ std::vector<Walked> bruteForce(float inductance, float mhz, int onlyWire, float 
             for (int wire = 1; wire <= 16; ++wire) {
                 if (onlyWire && wire != onlyWire) continue;
                 const DesignResult d = kestravo::computeDesign({size, mix, wire, inductance, {}, 0});
-                if (d.windings[wire - 1] >= d.turns360)
+                // Whichever AL value the builder winds by, the turns fit.
+                if (d.windings[wire - 1] >= std::max(d.turns360, d.coreTurns360))
                     kept.push_back({od, order, wire, catalogueName(size, mix) + "/" + std::to_string(8 + 2 * wire)});
             }
         }
@@ -160,12 +162,13 @@ TEST(DesignSearch, FindsExactlyWhatABruteForceWalkOfTheCatalogueFindsInItsOrder)
         float maxOD;
     };
     for (const Case& c : {
-             Case{{"--find", "4.7uH", "--freq", "7", "--wire", "22"}, 4700, 7, 7, 0},
-             Case{{"--find", "4.7uH", "--freq", "7"}, 4700, 7, 0, 0},
+             Case{{"--find", "4.7uH", "--freq", "7", "--wire", "22", "--sort", "od"}, 4700, 7, 7, 0},
+             Case{{"--find", "4.7uH", "--freq", "7", "--sort", "od"}, 4700, 7, 0, 0},
              Case{{"--find", "1000"}, 1000, 0, 0, 0},
+             Case{{"--find", "1000", "--sort", "od"}, 1000, 0, 0, 0},
              Case{{"--find", "100uH", "--max-od", "0.5"}, 1e5f, 0, 0, 0.5f},
-             Case{{"--find", "10", "--freq", "0.02", "--wire", "40AWG"}, 10, 0.02f, 16, 0},
-             Case{{"--find", "1mH", "--freq", "350"}, 1e6f, 350, 0, 0},
+             Case{{"--find", "10", "--freq", "0.02", "--wire", "40AWG", "--sort", "od"}, 10, 0.02f, 16, 0},
+             Case{{"--find", "1mH", "--freq", "350", "--sort", "od"}, 1e6f, 350, 0, 0},
          }) {
         std::vector<std::string> args = c.args;
         args.push_back("--json");

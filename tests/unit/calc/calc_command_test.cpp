@@ -51,8 +51,8 @@ TEST(CalcCommand, AUsageErrorNamesTheFaultInOneLineAndPointsToHelp) {
              {{"--batch", "-", "T50-2"}, "extra argument T50-2"},
              {{"--find", "1uH", "--od", "1"}, "--od, --id, --height, --mu or --power is taken with PART WIRE "
                                               "INDUCTANCE only"},
-             {{"T50-2", "24", "1000", "--wire", "22"}, "--wire or --max-od is taken with --find only"},
-             {{"T50-2", "24", "1000", "--max-od", "1"}, "--wire or --max-od is taken with --find only"},
+             {{"T50-2", "24", "1000", "--wire", "22"}, "--wire, --max-od or --sort is taken with --find only"},
+             {{"T50-2", "24", "1000", "--max-od", "1"}, "--wire, --max-od or --sort is taken with --find only"},
              {{"--list", "sizes", "--sheet"}, "--sheet is taken for designs only"},
              {{"--list", "sizes", "--pdf", "x.pdf"}, "--pdf or --drawing is taken for designs only"},
              {{"--list", "cores"}, "no catalogue cores; catalogues: sizes, mixes, wires"},

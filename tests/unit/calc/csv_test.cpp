@@ -189,7 +189,7 @@ TEST(Batch, RefusesWhatItCannotTellApartLineByLine) {
              {"part,wire,awg,inductance\n", "line 1: columns wire and awg are the same column"},
              {"part,awg,inductance,AWG\n", "line 1: column awg is named twice"},
              {"part,wire,inductance,windings\n", "line 1: unknown column 'windings'; columns: part, wire (or awg), "
-                                                 "inductance, od, id, height, mu, power, list"},
+                                                 "inductance, od, id, height, mu, power, list, turns, freq, vrms, irms"},
          }) {
         const CalcOutcome run = runCalcWith({"--csv", "--batch", "-"}, input);
         EXPECT_EQ(run.status, 1) << input;

@@ -24,7 +24,10 @@ TEST_F(SearchBesideDesigner, LeavesTheDesignersStateAndScreenUntouched) {
         ASSERT_EQ(before.result.sizeName, "T50");
         ASSERT_EQ(before.result.inductance, 2200);
         const std::string screenBefore = cells(6, 24, 50) + cells(12, 24, 50) + cells(13, 66, 12);
-        const auto found = calc::findDesigns({4700, 7.0f, std::nullopt, std::nullopt});
+        calc::SearchQuery query;
+        query.inductance = 4700;
+        query.estimates.frequencyHz = 7e6;
+        const auto found = calc::findDesigns(query);
         EXPECT_FALSE(found.empty());
         EXPECT_EQ(designer(), before);
         EXPECT_EQ(cells(6, 24, 50) + cells(12, 24, 50) + cells(13, 66, 12), screenBefore);
