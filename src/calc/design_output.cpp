@@ -195,11 +195,16 @@ std::string designText(const Design& design, const Estimates& estimates) {
 }
 
 std::string designJson(const Design& design, const Estimates& estimates, const EstimateColumns& columns) {
-    if (!columns.any()) return designJson(design);
-    Json value = designValue(design);
-    addEstimatesJson(value, estimates, columns);
-    std::string out;
-    appendJson(out, value);
+    std::string out = designJson(design);
+    if (!columns.any()) return out;
+    // The design's kept value is not copied: the estimates are an object of
+    // their own whose members follow the design's inside its braces.
+    Json extra = Json::object();
+    addEstimatesJson(extra, estimates, columns);
+    std::string members;
+    appendJson(members, extra);
+    out.back() = ',';
+    out.append(members, 1);
     return out;
 }
 

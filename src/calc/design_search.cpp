@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/plain_text.h"
 #include "model/core_catalogue.h"
@@ -62,6 +63,7 @@ bool runsWithinRise(const Estimates& estimates, const EstimateRequest& request) 
 // The designs of the catalogue order that fit and hold the frequency.
 std::vector<FoundDesign> catalogueDesigns(const SearchQuery& query) {
     std::vector<FoundDesign> found;
+    found.reserve(kStandardCores.size() * kMixPositions * (query.wirePosition ? 1 : kWirePositions));
     for (const std::vector<int>& group : sizeGroupsByOD(query.maxOD))
         for (int mix : catalogueMixes()) {
             if (!mixHolds(mix, query.estimates.frequencyHz)) continue;
@@ -84,17 +86,28 @@ double qOf(const FoundDesign& found) {
     return found.estimates.atFrequency ? found.estimates.atFrequency.value->q : -INFINITY;
 }
 
-void sortFound(std::vector<FoundDesign>& found, SearchOrder order) {
-    auto by = [&](auto key) {
-        std::stable_sort(found.begin(), found.end(),
-                         [&](const FoundDesign& a, const FoundDesign& b) { return key(a) < key(b); });
-    };
+double keyOf(const FoundDesign& found, SearchOrder order) {
     switch (order) {
-        case SearchOrder::OD: break;  // the catalogue's own
-        case SearchOrder::Q: by([](const FoundDesign& f) { return -qOf(f); }); break;
-        case SearchOrder::Resistance: by([](const FoundDesign& f) { return f.design.dcResistance; }); break;
-        case SearchOrder::Turns: by([](const FoundDesign& f) { return f.design.turns360; }); break;
+        case SearchOrder::OD: break;
+        case SearchOrder::Q: return -qOf(found);
+        case SearchOrder::Resistance: return found.design.dcResistance;
+        case SearchOrder::Turns: return found.design.turns360;
     }
+    return 0;
+}
+
+// Ordered by their keys, the catalogue order kept among equals; the keys
+// are sorted with the places, so the designs themselves move once.
+std::vector<FoundDesign> sortedFound(std::vector<FoundDesign> found, SearchOrder order) {
+    if (order == SearchOrder::OD) return found;
+    std::vector<std::pair<double, std::size_t>> keys;
+    keys.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i) keys.emplace_back(keyOf(found[i], order), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<FoundDesign> sorted;
+    sorted.reserve(found.size());
+    for (const auto& key : keys) sorted.push_back(std::move(found[key.second]));
+    return sorted;
 }
 
 }  // namespace
@@ -120,10 +133,8 @@ std::vector<int> catalogueMixes() {
 }
 
 std::vector<FoundDesign> findDesigns(const SearchQuery& query) {
-    std::vector<FoundDesign> found = catalogueDesigns(query);
     const SearchOrder fallback = query.estimates.frequencyHz ? SearchOrder::Q : SearchOrder::OD;
-    sortFound(found, query.order.value_or(fallback));
-    return found;
+    return sortedFound(catalogueDesigns(query), query.order.value_or(fallback));
 }
 
 }  // namespace kestravo::calc
