@@ -94,8 +94,23 @@ add_custom_command(
           -P ${KESTRAVO_ROOT}/cmake/iron_powder_table.cmake
   DEPENDS ${KESTRAVO_IRON_POWDER_CSV} ${KESTRAVO_ROOT}/cmake/iron_powder_table.cmake
   COMMENT "Generating the iron-powder materials table")
+# The Fair-Rite ferrite materials, their complex permeability and the FT
+# toroids, likewise (cmake/ferrite_tables.cmake).
+set(KESTRAVO_FERRITE_CSVS
+  ${KESTRAVO_ROOT}/data/materials/ferrite_materials.csv
+  ${KESTRAVO_ROOT}/data/materials/ferrite_complex_permeability.csv
+  ${KESTRAVO_ROOT}/data/materials/ferrite_toroids.csv)
+set(KESTRAVO_FERRITE_CPP ${CMAKE_BINARY_DIR}/generated/ferrite_tables.cpp)
+add_custom_command(
+  OUTPUT ${KESTRAVO_FERRITE_CPP}
+  COMMAND ${CMAKE_COMMAND} -DMATERIALS=${KESTRAVO_ROOT}/data/materials/ferrite_materials.csv
+          -DPERMEABILITY=${KESTRAVO_ROOT}/data/materials/ferrite_complex_permeability.csv
+          -DTOROIDS=${KESTRAVO_ROOT}/data/materials/ferrite_toroids.csv -DOUT=${KESTRAVO_FERRITE_CPP}
+          -P ${KESTRAVO_ROOT}/cmake/ferrite_tables.cmake
+  DEPENDS ${KESTRAVO_FERRITE_CSVS} ${KESTRAVO_ROOT}/cmake/ferrite_tables.cmake
+  COMMENT "Generating the ferrite tables")
 kestravo_room(kestravo_model model
-  EXTRA ${KESTRAVO_IRON_POWDER_CPP})
+  EXTRA ${KESTRAVO_IRON_POWDER_CPP} ${KESTRAVO_FERRITE_CPP})
 kestravo_room(kestravo_shared shared
   EXTRA ${KESTRAVO_ROOT}/src/settings.cpp
   HEADERS_ALSO settings.h

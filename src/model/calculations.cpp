@@ -111,7 +111,6 @@ void clearWindingResults(DesignResult& r) {
 // AL values, turns, wire length and weights of a core with a magnetic
 // material (permeability not 0).
 void computeWinding(DesignResult& r) {
-    const double od = r.coreOD, id = r.coreID, h = r.coreHeight, d = r.wireDia;
     const double mu = r.permeability;
     const double area = r.turnArea, path = r.pathLength;
     r.alValue = storeDerived(quotient(kFourPi * area * mu, path));
@@ -122,11 +121,8 @@ void computeWinding(DesignResult& r) {
     }
     r.turns360 = storeDerived(std::sqrt(quotient(r.inductance, r.alValue)));
     r.turns200 = storeDerived(std::sqrt(quotient(r.inductance, r.alValue200)));
-    // One turn's length (in) around the wall and over the wire; the mean path
-    // length is then added with its centimetre figure, unconverted.
-    const double turnLength = 2 * h + (od - id) + 2 * d;
-    r.wireLength = storeDerived(turnLength * r.turns360 * kWireAllowance + r.pathLength);
-    r.wireWeight = storeDerived((d * 0.5) * (d * 0.5) * kPi * r.wireLength * kCopperGramsPerCubicInch);
+    r.wireLength = windingWireLength(r.coreOD, r.coreID, r.coreHeight, r.wireDia, r.turns360, r.pathLength);
+    r.wireWeight = copperWeight(r.wireDia, r.wireLength);
     r.coreWeight = storeDerived(static_cast<double>(r.density) * r.coreVolume);
 }
 
@@ -169,7 +165,7 @@ void computeFigures(DesignResult& r) {
     r.turnArea = storeDerived(((od - id) / 2 + d) * (d + h) * kSquareInchToCm2);
     r.crossSection = storeDerived((od - id) * h * kSquareInchToCm2 / 2);
     if (r.mixName == kAirCoreMix) r.turnArea = circularTurnArea(od, id, h, d);
-    r.pathLength = storeDerived((od * kInchToCm + kInchToCm * id) * kPi / 2);
+    r.pathLength = meanPathLength(r.coreOD, r.coreID);
     r.coreVolume = storeDerived((od - id) * r.pathLength * h * kSquareInchToCm2 / 2);
 
     if (r.coreSize == 0) {
@@ -191,12 +187,10 @@ void computeCoreAl(DesignResult& r) {
 
 // The wire list's figures: they depend on the core's hole alone.
 void computeWindings(DesignResult& r) {
-    for (int p = 1; p <= kWirePositions; ++p) {
-        const float windings = maximumWindings(r.coreID, seriesDiameter(p));
-        r.windings[p - 1] = windings;
-        r.windingsShown[p - 1] = roundToWhole(windings);
-        r.windingsReachTurns[p - 1] = !(windings < r.turns360);
-    }
+    const WireListWindings list = wireListWindings(r.coreID, r.turns360);
+    r.windings = list.windings;
+    r.windingsShown = list.shown;
+    r.windingsReachTurns = list.reachTurns;
 }
 
 }  // namespace
@@ -227,9 +221,24 @@ std::optional<FrequencyRange> frequencyRangeOf(const MixRow& mix) {
     return FrequencyRange{mix.lowMHz, mix.highMHz};
 }
 
-bool DesignResult::fitsOneLayer() const {
-    const int p = inputs.wirePosition;
-    return p >= 1 && p <= kWirePositions && windingsReachTurns[p - 1];
+bool DesignResult::fitsOneLayer() const { return gaugeFitsOneLayer(windingsReachTurns, inputs.wirePosition); }
+
+float meanPathLength(float coreOD, float coreID) {
+    const double od = coreOD, id = coreID;
+    return storeDerived((od * kInchToCm + kInchToCm * id) * kPi / 2);
+}
+
+float windingWireLength(float coreOD, float coreID, float coreHeight, float wireDia, float turns, float pathLength) {
+    const double od = coreOD, id = coreID, h = coreHeight, d = wireDia;
+    // One turn's length (in) around the wall and over the wire; the mean path
+    // length is then added with its centimetre figure, unconverted.
+    const double turnLength = 2 * h + (od - id) + 2 * d;
+    return storeDerived(turnLength * turns * kWireAllowance + pathLength);
+}
+
+float copperWeight(float wireDia, float wireLength) {
+    const double d = wireDia;
+    return storeDerived((d * 0.5) * (d * 0.5) * kPi * wireLength * kCopperGramsPerCubicInch);
 }
 
 float dcResistance(float ohmsPerKft, float wireLength) {

@@ -1,5 +1,6 @@
 // The rules the design's figures are worked by: the rounding of every stored
-// figure, the DC resistance, the dimension tolerance and the colour code's
+// figure, the ring's mean path length, the winding's wire length, copper
+// weight and DC resistance, the dimension tolerance and the colour code's
 // names. computeDesign (model/design.h) applies them all.
 //
 // Every figure is a float rounded where it is stored; each formula is worked
@@ -9,6 +10,20 @@
 #include <string_view>
 
 namespace kestravo {
+
+// The mean path length (cm) of a ring of these diameters (in): its mean
+// circumference, π(OD + ID)/2 with π as 3.14159.
+float meanPathLength(float coreOD, float coreID);
+
+// The wire (in) a winding of this many turns takes: each turn around the
+// ring's wall (2·height + OD − ID) and over the wire (2·diameter), 5 % more
+// for leads and slack, and the mean path length's figure in cm added as it
+// always has been, unconverted. Dimensions in inches.
+float windingWireLength(float coreOD, float coreID, float coreHeight, float wireDia, float turns, float pathLength);
+
+// Grams of annealed copper (8.89 g/cm³) in a round wire of this diameter and
+// length (both in).
+float copperWeight(float wireDia, float wireLength);
 
 // Ohms of a winding: ohmsPerKft × wireLength (in) / 12000, 0 if that is not
 // finite.

@@ -57,4 +57,19 @@ float maximumWindings(float insideDiameter, float wireDiameter) {
     return storeDerived(fit);
 }
 
+WireListWindings wireListWindings(float insideDiameter, float turns) {
+    WireListWindings list;
+    for (int p = 1; p <= kWirePositions; ++p) {
+        const float windings = maximumWindings(insideDiameter, seriesDiameter(p));
+        list.windings[p - 1] = windings;
+        list.shown[p - 1] = roundToWhole(windings);
+        list.reachTurns[p - 1] = !(windings < turns);
+    }
+    return list;
+}
+
+bool gaugeFitsOneLayer(const std::array<bool, kWirePositions>& reachTurns, int p) {
+    return p >= 1 && p <= kWirePositions && reachTurns[p - 1];
+}
+
 }  // namespace kestravo

@@ -49,4 +49,21 @@ float seriesDiameter(int p);
 // of the given inside diameter (both in); not rounded.
 float maximumWindings(float insideDiameter, float wireDiameter);
 
+// The wire list's figures for a core's hole: the single-layer turns of each
+// gauge (maximumWindings with its seriesDiameter), the whole number the list
+// shows, and whether they reach the turns a winding needs (the list shows
+// those light red). Index 0 is position 1.
+struct WireListWindings {
+    std::array<float, kWirePositions> windings{};
+    std::array<float, kWirePositions> shown{};
+    std::array<bool, kWirePositions> reachTurns{};
+
+    bool operator==(const WireListWindings&) const = default;
+};
+WireListWindings wireListWindings(float insideDiameter, float turns);
+
+// Whether the winding of list position p fits in one layer: p is on the list
+// and its single-layer turns reach the winding's.
+bool gaugeFitsOneLayer(const std::array<bool, kWirePositions>& reachTurns, int p);
+
 }  // namespace kestravo

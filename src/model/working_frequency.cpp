@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/copper_skin_effect.h"
+#include "model/flux_density.h"
 #include "model/iron_powder_data.h"
 #include "model/iron_powder_fits.h"
 #include "model/toroid_heating.h"
@@ -16,15 +17,10 @@ namespace kestravo {
 namespace {
 
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kMetresPerCm = 0.01;
 constexpr double kGaussPerTesla = 1e4;
 constexpr double kMilliTeslaPerGauss = 0.1;
 constexpr double kMilliwattsPerWatt = 1e3;
 constexpr double kHenryPerNanohenry = 1e-9;
-// The 4.44 of the transformer equation, V = 4.44·f·N·Ae·B for a sine wave.
-constexpr double kSineFormFactor = std::numbers::pi * std::numbers::sqrt2;
-// Flux density from volts: B (G) = V·10⁸ / (4.44 f N Ae) with Ae in cm².
-constexpr double kGaussFromVoltSecondsPerCm2 = 1e8;
 
 constexpr std::string_view kFrequencyRefused = "the frequency must be from 1 kHz to 1 GHz";
 constexpr std::string_view kNoWinding = "the design has no winding (no core, permeability, wire or turns)";
@@ -50,18 +46,18 @@ double workingPermeability(const DesignResult& d, const IronPowderMaterial& m, d
     return d.permeability * permeabilityShare(m.permeability, frequencyHz);
 }
 
-// Peak flux density (G) per peak ampere: B = µ0·µ·N·I/le, le in metres.
-double gaussPerPeakAmp(const DesignResult& d, double permeability) {
-    return kGaussPerTesla * kMu0 * permeability * d.turns360 / (d.pathLength * kMetresPerCm);
+// Peak flux density (G) per peak ampere: B = µ0·µ·N·I/le.
+double designGaussPerPeakAmp(const DesignResult& d, double permeability) {
+    return gaussPerPeakAmp(permeability, d.turns360, d.pathLength);
 }
 
 // The core's series resistance at small signal. With I_peak through N turns
-// the peak flux density is B = k·I_peak, k = gaussPerPeakAmp. At small B the
+// the peak flux density is B = k·I_peak, k = designGaussPerPeakAmp. At small B the
 // fit's first term falls as B³ and only d·f²·B² is left, so the core loses
 // P = d·f²·k²·I_peak²·Ve mW. A series resistance R loses I_peak²·R/2 W, so
 // R = 2·P/I_peak² = 2·10⁻³·d·f²·k²·Ve Ω, the same at every current.
 double smallSignalCoreResistance(const DesignResult& d, const IronPowderMaterial& m, double frequencyHz) {
-    const double k = gaussPerPeakAmp(d, workingPermeability(d, m, frequencyHz));
+    const double k = designGaussPerPeakAmp(d, workingPermeability(d, m, frequencyHz));
     const double milliwattsPerPeakAmpSquared = smallSignalLossPerGaussSquared(m.loss, frequencyHz) * k * k * d.coreVolume;
     return 2 * milliwattsPerPeakAmpSquared / kMilliwattsPerWatt;
 }
@@ -120,8 +116,8 @@ double seriesImpedance(const FrequencyEstimate& e) {
 // equation, from amps by the winding's ampere-turns.
 double drivenPeakGauss(const DesignResult& d, const IronPowderMaterial& m, double frequencyHz, Drive drive) {
     if (drive.kind == Drive::Kind::voltsRms)
-        return drive.value * kGaussFromVoltSecondsPerCm2 / (kSineFormFactor * frequencyHz * d.turns360 * d.crossSection);
-    return gaussPerPeakAmp(d, workingPermeability(d, m, frequencyHz)) * drive.value * std::numbers::sqrt2;
+        return peakGaussFromVolts(drive.value, frequencyHz, d.turns360, d.crossSection);
+    return designGaussPerPeakAmp(d, workingPermeability(d, m, frequencyHz)) * drive.value * std::numbers::sqrt2;
 }
 
 std::string formatWarning(const char* format, double first, double second) {
