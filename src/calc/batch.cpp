@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "calc/csv.h"
+#include "calc/ferrite_output.h"
 #include "calc/design_output.h"
 #include "calc/part_parser.h"
 #include "calc/plain_text.h"
@@ -53,7 +54,7 @@ std::string lowerCase(std::string text) {
 int columnNamed(const std::string& lowerName) {
     for (const ColumnName& c : kColumnNames)
         if (c.name == lowerName) return c.column;
-    return isDesignFieldName(lowerName) ? -1 : -2;
+    return isDesignFieldName(lowerName) || isFerriteFieldName(lowerName) ? -1 : -2;
 }
 
 // The field of a line in a column, "" where the line has none.
@@ -170,14 +171,11 @@ BatchLine readBatchLine(const BatchHeader& header, std::string_view text, int nu
                    field(kIDColumn),   field(kHeightColumn), field(kMuColumn),       *powerList,
                    field(kTurnsColumn)};
     takeWrittenFigures(f, field);
-    const auto design = designFrom(f);
     const auto request = estimateRequestOf(field, maxRise);
-    if (!design) line.refusal = design.refusal;
+    const auto record = recordFrom(f, request ? *request : EstimateRequest{});
+    if (!record) line.refusal = record.refusal;
     else if (!request) line.refusal = request.refusal;
-    else {
-        line.design = *design;
-        line.estimates = estimatesFor(*design, *turnsFrom(f.turns), *request);
-    }
+    else line.record = *record;
     return line;
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "calc/calc_design.h"
+#include "calc/design_record.h"
 #include "calc/result.h"
 #include "calc/working_estimates.h"
 
@@ -57,8 +58,7 @@ struct BatchHeader {
 
 struct BatchLine {
     int number = 0;           // line in the file
-    Design design;            // when refusal is empty
-    Estimates estimates;      // what the line asked beside the design
+    Record record;            // the design and the estimates the line asked, when refusal is empty
     std::string refusal;      // "wire: no wire gauge 25; …"
 };
 

@@ -9,6 +9,9 @@
 #include "calc/csv.h"
 #include "calc/design_output.h"
 #include "calc/design_search.h"
+#include "calc/ferrite_output.h"
+#include "calc/ferrite_search.h"
+#include "calc/shortest_float.h"
 #include "calc/part_parser.h"
 #include "calc/pdf_files.h"
 #include "calc/plain_text.h"
@@ -30,52 +33,91 @@ public:
     // many: files go into directories, named after each design's number,
     // which messages give after `numbered` ("line", "design").
     // columns: the estimates every design's record has.
+    // ferriteLayout: the run's CSV has the columns of both materials.
     DesignWriter(const Options& options, CalcIo& io, bool many, const char* numbered = "line",
-                 EstimateColumns columns = {})
-        : options_(options), io_(io), many_(many), numbered_(numbered), columns_(columns) {}
+                 EstimateColumns columns = {}, bool ferriteLayout = false)
+        : options_(options), io_(io), many_(many), numbered_(numbered), columns_(columns),
+          ferriteLayout_(ferriteLayout) {}
 
     void begin() {
-        if (options_.form == Form::Csv) io_.out.write(designCsvHeader(columns_) + "\n");
-        if (table()) io_.out.write(searchTableHeading(tableColumns()));
+        if (options_.form == Form::Csv)
+            io_.out.write((ferriteLayout_ ? ferriteCsvHeader(columns_) : designCsvHeader(columns_)) + "\n");
+        if (table()) io_.out.write(choke() ? chokeTableHeading() : searchTableHeading(tableColumns()));
     }
 
-    // A found design, with its place in the search.
-    bool write(const FoundDesign& found, int number) { return write(found.design, number, found.estimates); }
-
     // number: the batch line or the search result's place; 0 for one design.
-    bool write(const Design& design, int number, const Estimates& estimates = {}) {
-        writeRecord(design, estimates);
+    bool write(const Record& record, int number) {
+        if (const auto* iron = std::get_if<IronPowderRecord>(&record)) return write(*iron, number);
+        return write(std::get<FerriteRecord>(record), number);
+    }
+
+private:
+    bool write(const IronPowderRecord& r, int number) {
+        writeRecord(r);
         bool whole = true;
-        if (options_.pdf) whole &= savePdf("pdf", *options_.pdf, dataSheetPdf(design), design, number);
+        if (options_.pdf) whole &= savePdf("pdf", *options_.pdf, dataSheetPdf(r.design), r.design, number);
         if (options_.drawing)
-            whole &= savePdf("drawing", *options_.drawing, drawingPdf(design, io_.now()), design, number);
+            whole &= savePdf("drawing", *options_.drawing, drawingPdf(r.design, io_.now()), r.design, number);
         ++written_;
         return whole;
     }
 
-private:
-    void writeRecord(const Design& design, const Estimates& estimates) {
+    // The data sheet and the drawing are the iron-powder designer's; a
+    // ferrite design has neither, nor a place in an iron-powder CSV.
+    bool write(const FerriteRecord& r, int number) {
+        const std::string where = many_ ? std::string(numbered_) + " " + std::to_string(number) + ": " : "";
+        const std::string part(r.design.inputs.part.name);
+        if (options_.form == Form::Csv && !ferriteLayout_) {
+            tell(where + "part: " + part + " is ferrite; a batch's CSV takes it with --material ferrite or all");
+            return false;
+        }
+        if (options_.form == Form::Sheet) {
+            tell(where + "sheet: " + part + ": the data sheet is made for iron-powder cores only");
+            return false;
+        }
+        writeRecord(r);
+        ++written_;
+        for (const auto& [given, what] : {std::pair{options_.pdf.has_value(), "pdf"},
+                                          std::pair{options_.drawing.has_value(), "drawing"}})
+            if (given) tell(where + what + ": " + part + ": the data sheet and the drawing are made for iron-powder cores only");
+        return !options_.pdf && !options_.drawing;
+    }
+
+    void writeRecord(const IronPowderRecord& r) {
         switch (options_.form) {
             case Form::Text:
-                if (table()) io_.out.write(searchTableRow({design, estimates}, tableColumns()));
-                else io_.out.write((written_ ? "\n" : "") + designText(design, estimates));
+                if (table()) io_.out.write(searchTableRow(r, tableColumns()));
+                else io_.out.write((written_ ? "\n" : "") + designText(r.design, r.estimates));
                 break;
-            case Form::Json:
-                io_.out.write(designJson(design, estimates, columns_));
-                io_.out.write("\n");
-                break;
+            case Form::Json: io_.out.write(designJson(r.design, r.estimates, columns_) + "\n"); break;
             case Form::Csv:
-                io_.out.write(designCsvRow(design, estimates, columns_));
-                io_.out.write("\n");
+                io_.out.write((ferriteLayout_ ? ironPowderRowInFerriteLayout(r, columns_)
+                                              : designCsvRow(r.design, r.estimates, columns_)) +
+                              "\n");
                 break;
-            case Form::Sheet:
-                io_.out.write((written_ ? "\f" : "") + printedText(dataSheetJob(design)));
-                break;
+            case Form::Sheet: io_.out.write((written_ ? "\f" : "") + printedText(dataSheetJob(r.design))); break;
         }
     }
 
+    void writeRecord(const FerriteRecord& r) {
+        switch (options_.form) {
+            case Form::Text:
+                if (table()) io_.out.write(choke() ? chokeTableRow(r) : searchTableRow(r, tableColumns()));
+                else io_.out.write((written_ ? "\n" : "") + ferriteText(r));
+                break;
+            case Form::Json: io_.out.write(ferriteJson(r, columns_) + "\n"); break;
+            case Form::Csv: io_.out.write(ferriteCsvRow(r, columns_) + "\n"); break;
+            case Form::Sheet: break;  // refused above
+        }
+    }
+
+    void tell(const std::string& message) { io_.err.write(std::string(kProgram) + ": " + message + "\n"); }
+
     // A search's text form is its table.
-    bool table() const { return options_.mode == Mode::Find && options_.form == Form::Text; }
+    bool table() const {
+        return (options_.mode == Mode::Find || options_.mode == Mode::FindChoke) && options_.form == Form::Text;
+    }
+    bool choke() const { return options_.mode == Mode::FindChoke; }
     SearchTableColumns tableColumns() const { return {columns_.frequency, columns_.drive}; }
 
     bool savePdf(const char* what, const std::string& target, const PdfFile& pdf, const Design& design, int number) {
@@ -87,7 +129,7 @@ private:
         // A failure that names the path already is told once with it.
         if (failure.starts_with(path + ": ")) failure.erase(0, path.size() + 2);
         const std::string where = many_ ? std::string(numbered_) + " " + std::to_string(number) + ": " : "";
-        io_.err.write(std::string(kProgram) + ": " + where + what + ": " + path + ": " + failure + "\n");
+        tell(where + what + ": " + path + ": " + failure);
         return false;
     }
 
@@ -96,6 +138,7 @@ private:
     bool many_;
     const char* numbered_;
     EstimateColumns columns_;
+    bool ferriteLayout_;
     int written_ = 0;
 };
 
@@ -130,6 +173,14 @@ EstimateFields estimateFieldsOf(const Options& options) {
             options.maxRise.value_or("")};
 }
 
+// The material a search or a batch is asked for; iron powder unless told.
+Result<Material> materialNamed(const std::optional<std::string>& text) {
+    if (!text || *text == "iron") return accepted(Material::IronPowder);
+    if (*text == "ferrite") return accepted(Material::Ferrite);
+    if (*text == "all") return accepted(Material::All);
+    return Result<Material>::refused("material: no material " + quotedInput(*text) + "; materials: iron, ferrite, all");
+}
+
 int runSingle(const Options& options, CalcIo& io) {
     if (!noOptionEmpty(options, io)) return kNotAllDone;
     const std::string turns = options.turns.value_or("");
@@ -138,17 +189,17 @@ int runSingle(const Options& options, CalcIo& io) {
                               options.od.value_or(""),   options.id.value_or(""),
                               options.height.value_or(""), options.mu.value_or(""),
                               options.power,             turns};
-    const auto design = designFrom(fields);
     const auto request = estimateRequestFrom(estimateFieldsOf(options));
-    if (!design || !request) {
-        tell(io, design ? request.refusal : design.refusal);
+    const auto record = recordFrom(fields, request ? *request : EstimateRequest{});
+    if (!record || !request) {
+        tell(io, record ? request.refusal : record.refusal);
         return kNotAllDone;
     }
     const EstimateColumns columns{options.turns.has_value(), options.freq.has_value(),
                                   options.vrms || options.irms};
-    DesignWriter writer(options, io, false, "line", columns);
+    DesignWriter writer(options, io, false, "line", columns, std::holds_alternative<FerriteRecord>(*record));
     writer.begin();
-    return writer.write(*design, 0, estimatesFor(*design, *turnsFrom(turns), *request)) ? kDone : kNotAllDone;
+    return writer.write(*record, 0) ? kDone : kNotAllDone;
 }
 
 // The batch's source, a file kept open in `opened`; nothing when it
@@ -194,6 +245,10 @@ int runBatch(const Options& options, CalcIo& io) {
             return kNotAllDone;
         }
     }
+    if (const auto material = materialNamed(options.material); !material) {
+        tell(io, material.refusal);
+        return kNotAllDone;
+    }
     std::unique_ptr<ByteSource> opened;
     ByteSource* source = batchSource(options, io, opened);
     if (!source) return kNotAllDone;
@@ -201,7 +256,7 @@ int runBatch(const Options& options, CalcIo& io) {
     const auto header = batchHeader(reader, options, io);
     if (!header) return kNotAllDone;
     int status = kDone, number = 1;
-    DesignWriter writer(options, io, true, "line", header->estimates());
+    DesignWriter writer(options, io, true, "line", header->estimates(), options.material.has_value());
     writer.begin();
     while (!io.out.stopped()) {
         const auto line = reader.next();
@@ -209,11 +264,11 @@ int runBatch(const Options& options, CalcIo& io) {
         ++number;
         if (!line->tooLong && isBlankLine(line->text)) continue;
         const BatchLine read =
-            line->tooLong ? BatchLine{number, {}, {}, kTooLong} : readBatchLine(*header, line->text, number, maxRise);
+            line->tooLong ? BatchLine{number, {}, kTooLong} : readBatchLine(*header, line->text, number, maxRise);
         if (!read.refusal.empty()) {
             tell(io, "line " + std::to_string(number) + ": " + read.refusal);
             status = kNotAllDone;
-        } else if (!writer.write(read.design, number, read.estimates)) {
+        } else if (!writer.write(read.record, number)) {
             status = kNotAllDone;
         }
     }
@@ -239,6 +294,14 @@ auto optionValue(CalcIo& io, const char* name, const std::optional<std::string>&
     return value;
 }
 
+// A frequency range ("3.5-30") is the choke search's only.
+bool isFrequencyRange(std::string_view text) {
+    const std::string_view t = trimmed(text, kWhiteSpace);
+    for (std::size_t i = 1; i < t.size(); ++i)
+        if (t[i] == '-' && t[i - 1] != 'e' && t[i - 1] != 'E') return true;
+    return false;
+}
+
 // The search's query from the options; nothing when a value is refused (told).
 std::optional<SearchQuery> searchQuery(const Options& options, CalcIo& io) {
     bool ok = noOptionEmpty(options, io);
@@ -247,6 +310,10 @@ std::optional<SearchQuery> searchQuery(const Options& options, CalcIo& io) {
     const auto maxOD = optionValue(io, "max-od", options.maxOD, parsePositive, ok);
     const auto order = optionValue(io, "sort", options.sort, searchOrderNamed, ok);
     if (!ok) return std::nullopt;
+    if (options.freq && isFrequencyRange(*options.freq)) {
+        tell(io, "freq: a range is taken with --find-choke only");
+        return std::nullopt;
+    }
     const auto request = estimateRequestFrom(estimateFieldsOf(options));
     if (!request) {
         tell(io, request.refusal);
@@ -259,23 +326,76 @@ std::optional<SearchQuery> searchQuery(const Options& options, CalcIo& io) {
     return SearchQuery{*inductance, wire, maxOD, *request, order};
 }
 
-int runFind(const Options& options, CalcIo& io) {
-    const auto query = searchQuery(options, io);
-    if (!query || !directoriesThere(options, io)) return kNotAllDone;
-    const std::vector<FoundDesign> found = findDesigns(*query);
+// Writes what a search found, or says that it found nothing.
+template <typename Records>
+int writeFound(const Records& found, DesignWriter& writer, CalcIo& io, const std::string& none) {
     if (found.empty()) {
-        tell(io, "no catalogue design fits");
+        tell(io, none);
         return kNotAllDone;
     }
     int status = kDone, number = 0;
-    DesignWriter writer(options, io, true, "design",
-                        {false, options.freq.has_value(), options.vrms || options.irms});
     writer.begin();
-    for (const FoundDesign& design : found) {
+    for (const auto& record : found) {
         if (io.out.stopped()) break;
-        if (!writer.write(design, ++number)) status = kNotAllDone;
+        if (!writer.write(Record(record), ++number)) status = kNotAllDone;
     }
     return status;
+}
+
+int runFind(const Options& options, CalcIo& io) {
+    const auto query = searchQuery(options, io);
+    const auto material = materialNamed(options.material);
+    if (query && !material) tell(io, material.refusal);
+    if (!query || !material || !directoriesThere(options, io)) return kNotAllDone;
+    DesignWriter writer(options, io, true, "design", {false, options.freq.has_value(), options.vrms || options.irms},
+                        *material != Material::IronPowder);
+    return writeFound(findRecords(*query, *material), writer, io, "no catalogue design fits");
+}
+
+// The choke search's frequency: one, or a range LOW-HIGH (MHz), each end
+// refused as a single frequency would be; nothing when refused (told).
+std::optional<std::pair<double, double>> chokeFrequencies(const std::string& text, CalcIo& io) {
+    const std::string_view t = trimmed(text, kWhiteSpace);
+    std::string low(t), high(t);
+    if (isFrequencyRange(t)) {
+        std::size_t dash = 1;
+        while (!(t[dash] == '-' && t[dash - 1] != 'e' && t[dash - 1] != 'E')) ++dash;
+        low = std::string(t.substr(0, dash));
+        high = std::string(t.substr(dash + 1));
+    }
+    const auto lowRequest = estimateRequestFrom({low, "", "", ""});
+    const auto highRequest = estimateRequestFrom({high, "", "", ""});
+    if (!lowRequest || !highRequest) {
+        tell(io, lowRequest ? highRequest.refusal : lowRequest.refusal);
+        return std::nullopt;
+    }
+    if (!(*lowRequest->frequencyHz <= *highRequest->frequencyHz)) {
+        tell(io, "freq: " + quotedInput(t) + ": the range's low end must not be above its high end");
+        return std::nullopt;
+    }
+    return std::pair{*lowRequest->frequencyHz, *highRequest->frequencyHz};
+}
+
+int runFindChoke(const Options& options, CalcIo& io) {
+    bool ok = noOptionEmpty(options, io);
+    const auto ohms = optionValue(io, "impedance", std::optional(options.chokeImpedance), parsePositive, ok);
+    const auto wire = optionValue(io, "wire", options.wire, parseWire, ok);
+    const auto maxOD = optionValue(io, "max-od", options.maxOD, parsePositive, ok);
+    const auto order = optionValue(io, "sort", options.sort, searchOrderNamed, ok);
+    if (!ok) return kNotAllDone;
+    if (order == SearchOrder::Q) {
+        tell(io, "sort: chokes are ordered by od, resistance or turns");
+        return kNotAllDone;
+    }
+    if (options.material && *options.material != "ferrite") {
+        tell(io, "material: chokes are searched among the ferrite parts only (--material ferrite)");
+        return kNotAllDone;
+    }
+    const auto range = chokeFrequencies(*options.freq, io);
+    if (!range) return kNotAllDone;
+    DesignWriter writer(options, io, true, "design", {false, true, false}, true);
+    const ChokeQuery query{*ohms, range->first, range->second, wire, maxOD, order.value_or(SearchOrder::OD)};
+    return writeFound(findChokes(query), writer, io, "no ferrite part reaches " + shortestFloat(*ohms) + " Ω");
 }
 
 // The command line has checked the catalogue's name.
@@ -290,6 +410,7 @@ int runMode(const Options& options, CalcIo& io) {
         case Mode::Version: io.out.write(versionText()); return kDone;
         case Mode::Batch: return runBatch(options, io);
         case Mode::Find: return runFind(options, io);
+        case Mode::FindChoke: return runFindChoke(options, io);
         case Mode::List: return runList(options, io);
         case Mode::Single: break;
     }

@@ -12,6 +12,8 @@
 #include "calc/shortest_float.h"
 #include "model/calculations.h"
 #include "model/core_catalogue.h"
+#include "model/ferrite_catalogue.h"
+#include "model/ferrite_materials.h"
 #include "model/mix_catalogue.h"
 #include "model/wire_gauges.h"
 
@@ -34,11 +36,41 @@ struct Table {
 Cell number(float value) { return {shortestFloat(value), false, value}; }
 Cell text(std::string_view value) { return {trimmedText(value), true}; }
 
+constexpr std::string_view kIronPowder = "iron powder", kFerrite = "ferrite";
+
+// A ferrite toroid's dimensions belong to its part (FT50-43 is 12.7 mm
+// across, FT50-61 13.0 mm), so each part is a row.
 Table sizes() {
-    Table t{{"size", "coreOD", "coreID", "coreHeight"}, {"", "in", "in", "in"}, {}};
+    Table t{{"size", "coreOD", "coreID", "coreHeight", "material"}, {"", "in", "in", "in", ""}, {}};
     for (const CoreRow& row : kStandardCores)
-        t.rows.push_back({text(row.designation), number(row.od), number(row.id), number(row.height)});
+        t.rows.push_back(
+            {text(row.designation), number(row.od), number(row.id), number(row.height), text(kIronPowder)});
+    for (const FerritePart& part : ferriteParts())
+        t.rows.push_back({text(part.name), number(static_cast<float>(part.odInches())),
+                          number(static_cast<float>(part.idInches())), number(static_cast<float>(part.heightInches())),
+                          text(kFerrite)});
     return t;
+}
+
+// The ferrite parts with their AL values and where each came from.
+Table parts() {
+    Table t{{"part", "fairRitePart", "coreAlValue", "alOrigin", "alTolerance", "coreOD", "coreID", "coreHeight"},
+            {"", "", "nH/turn²", "", "%", "in", "in", "in"},
+            {}};
+    for (const FerritePart& part : ferriteParts())
+        t.rows.push_back({text(part.name), text(part.fairRitePart), number(static_cast<float>(part.alNanohenry)),
+                          text(part.alOrigin == AlOrigin::maker ? "maker" : "computed"),
+                          part.alTolerancePercent ? number(static_cast<float>(*part.alTolerancePercent)) : text(""),
+                          number(static_cast<float>(part.odInches())), number(static_cast<float>(part.idInches())),
+                          number(static_cast<float>(part.heightInches()))});
+    return t;
+}
+
+// "0.01 to 3000": the material's first and last published frequency, MHz.
+std::string publishedRange(const FerriteMaterial& material) {
+    if (material.points.empty()) return "";
+    return shortestFloat(static_cast<float>(material.points.front().frequencyHz / 1e6)) + " to " +
+           shortestFloat(static_cast<float>(material.points.back().frequencyHz / 1e6));
 }
 
 std::string colourCode(const MixRow& row) {
@@ -47,16 +79,23 @@ std::string colourCode(const MixRow& row) {
 }
 
 Table mixes() {
-    Table t{{"mix", "list", "permeability", "freqRange", "ironCompound", "colourCode", "density"},
-            {"", "", "", "MHz", "", "", "g/cm³"},
+    Table t{{"mix", "list", "permeability", "freqRange", "ironCompound", "colourCode", "density", "material"},
+            {"", "", "", "MHz", "", "", "g/cm³", ""},
             {}};
     for (int p = 1; p <= kMixPositions; ++p) {
         if (p == kCustomMixPosition) continue;
         const MixRow& row = kMixes[p - 1];
         t.rows.push_back({text(row.name), text(isPowerList(static_cast<float>(p)) ? "power" : "rf"),
                           number(row.permeability), text(row.freqRange), text(row.ironCompound), text(colourCode(row)),
-                          number(row.density)});
+                          number(row.density), text(kIronPowder)});
     }
+    // A ferrite's range is that of its published complex permeability; its
+    // compound, MnZn or NiZn. Every material of the data is listed, also
+    // those the data has no toroid of (31, 52, 67).
+    for (const FerriteMaterial& m : ferriteMaterials())
+        t.rows.push_back({text(m.name), text(""), number(static_cast<float>(m.initialPermeability)),
+                          text(publishedRange(m)), text(compositionName(m.composition)), text(""),
+                          number(static_cast<float>(densityGramsPerCm3(m))), text(kFerrite)});
     return t;
 }
 
@@ -120,13 +159,16 @@ std::string csvForm(const Table& t) {
 
 }  // namespace
 
-bool isCatalogue(std::string_view which) { return which == "sizes" || which == "mixes" || which == "wires"; }
+bool isCatalogue(std::string_view which) {
+    return which == "sizes" || which == "mixes" || which == "wires" || which == "parts";
+}
 
 std::optional<std::string> catalogueListing(std::string_view which, Form form) {
     Table table;
     if (which == "sizes") table = sizes();
     else if (which == "mixes") table = mixes();
     else if (which == "wires") table = wires();
+    else if (which == "parts") table = parts();
     else return std::nullopt;
     switch (form) {
         case Form::Json: return jsonForm(table);

@@ -18,7 +18,7 @@ struct ValueOption {
     Value field;
 };
 
-constexpr std::array<ValueOption, 14> kValueOptions = {{
+constexpr std::array<ValueOption, 15> kValueOptions = {{
     {"--pdf", &Options::pdf},
     {"--drawing", &Options::drawing},
     {"--od", &Options::od},
@@ -29,6 +29,7 @@ constexpr std::array<ValueOption, 14> kValueOptions = {{
     {"--wire", &Options::wire},
     {"--max-od", &Options::maxOD},
     {"--sort", &Options::sort},
+    {"--material", &Options::material},
     {"--turns", &Options::turns},
     {"--vrms", &Options::vrms},
     {"--irms", &Options::irms},
@@ -65,7 +66,7 @@ struct Parser {
 
     bool setMode(Mode mode, std::string_view option) {
         if (chosenMode && *chosenMode != mode) {
-            fault = std::string(option) + " cannot be combined with another of --batch, --find, --list";
+            fault = std::string(option) + " cannot be combined with another of --batch, --find, --find-choke, --list";
             return false;
         }
         chosenMode = mode;
@@ -86,6 +87,9 @@ struct Parser {
         } else if (option == "--find") {
             if (!setMode(Mode::Find, option)) return false;
             options.findInductance = value;
+        } else if (option == "--find-choke") {
+            if (!setMode(Mode::FindChoke, option)) return false;
+            options.chokeImpedance = value;
         } else if (option == "--list") {
             if (!setMode(Mode::List, option)) return false;
             options.listWhat = value;
@@ -96,7 +100,7 @@ struct Parser {
         return true;
     }
     static bool takesValue(std::string_view option) {
-        if (option == "--batch" || option == "--find" || option == "--list") return true;
+        if (option == "--batch" || option == "--find" || option == "--find-choke" || option == "--list") return true;
         for (const ValueOption& v : kValueOptions)
             if (v.name == option) return true;
         return false;
@@ -172,14 +176,21 @@ struct Parser {
             if (given) fault = std::string(option) + " is taken " + std::string(where) + " only";
             return !given;
         };
-        const bool find = mode == Mode::Find;
+        const bool choke = mode == Mode::FindChoke;
+        const bool find = mode == Mode::Find || choke;
         return refuse(!single && (options.od || options.id || options.height || options.mu || options.power),
                       "--od, --id, --height, --mu or --power", "with PART WIRE INDUCTANCE") &&
                refuse(!find && (options.wire || options.maxOD || options.sort), "--wire, --max-od or --sort",
                       "with --find") &&
                refuse(!single && !find && (options.freq || options.vrms || options.irms), "--freq, --vrms or --irms",
-                      "with PART WIRE INDUCTANCE or --find") &&
+                      "with PART WIRE INDUCTANCE, --find or --find-choke") &&
                refuse(!single && options.turns, "--turns", "with PART WIRE") &&
+               refuse(!find && mode != Mode::Batch && options.material, "--material",
+                      "with --find, --find-choke or --batch") &&
+               refuse(choke && (options.vrms || options.irms || options.maxRise), "--vrms, --irms or --max-rise",
+                      "with PART WIRE INDUCTANCE or --find") &&
+               refuse(choke && (options.pdf || options.drawing), "--pdf or --drawing", "for iron-powder designs") &&
+               chokeFrequencyGiven() &&
                refuse(mode == Mode::List && options.maxRise, "--max-rise",
                       "with PART WIRE INDUCTANCE, --batch or --find") &&
                driveAsked() &&
@@ -196,9 +207,13 @@ struct Parser {
         else if (options.maxRise && !options.vrms && !options.irms) fault = "--max-rise needs --vrms or --irms";
         return fault.empty();
     }
+    bool chokeFrequencyGiven() {
+        if (options.mode == Mode::FindChoke && !options.freq) fault = "--find-choke needs --freq";
+        return fault.empty();
+    }
     bool catalogueNamed() {
         if (options.mode != Mode::List || isCatalogue(options.listWhat)) return true;
-        fault = "no catalogue " + shownInput(options.listWhat) + "; catalogues: sizes, mixes, wires";
+        fault = "no catalogue " + shownInput(options.listWhat) + "; catalogues: sizes, mixes, wires, parts";
         return false;
     }
     bool outputsApart() {

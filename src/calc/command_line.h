@@ -13,7 +13,7 @@
 
 namespace kestravo::calc {
 
-enum class Mode { Single, Batch, Find, List, Help, Version };
+enum class Mode { Single, Batch, Find, FindChoke, List, Help, Version };
 
 struct Options {
     Mode mode = Mode::Single;
@@ -21,11 +21,12 @@ struct Options {
     std::vector<std::string> arguments;  // PART WIRE INDUCTANCE, or PART WIRE with --turns
     std::string batchFile;               // "-" for standard input
     std::string findInductance;
+    std::string chokeImpedance;  // --find-choke's ohms
     std::string listWhat;
     std::optional<std::string> pdf, drawing;  // a file, or a directory for many designs
     std::optional<std::string> od, id, height, mu;
     bool power = false;
-    std::optional<std::string> freq, wire, maxOD, sort;
+    std::optional<std::string> freq, wire, maxOD, sort, material;
     // The estimates: --freq above serves them too for one design.
     std::optional<std::string> turns, vrms, irms, maxRise;
 };

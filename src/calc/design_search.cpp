@@ -61,8 +61,8 @@ bool runsWithinRise(const Estimates& estimates, const EstimateRequest& request) 
 }
 
 // The designs of the catalogue order that fit and hold the frequency.
-std::vector<FoundDesign> catalogueDesigns(const SearchQuery& query) {
-    std::vector<FoundDesign> found;
+std::vector<IronPowderRecord> catalogueDesigns(const SearchQuery& query) {
+    std::vector<IronPowderRecord> found;
     found.reserve(kStandardCores.size() * kMixPositions * (query.wirePosition ? 1 : kWirePositions));
     for (const std::vector<int>& group : sizeGroupsByOD(query.maxOD))
         for (int mix : catalogueMixes()) {
@@ -82,11 +82,11 @@ std::vector<FoundDesign> catalogueDesigns(const SearchQuery& query) {
 }
 
 // Q as the order reads it: a design without one ranks below every Q.
-double qOf(const FoundDesign& found) {
+double qOf(const IronPowderRecord& found) {
     return found.estimates.atFrequency ? found.estimates.atFrequency.value->q : -INFINITY;
 }
 
-double keyOf(const FoundDesign& found, SearchOrder order) {
+double keyOf(const IronPowderRecord& found, SearchOrder order) {
     switch (order) {
         case SearchOrder::OD: break;
         case SearchOrder::Q: return -qOf(found);
@@ -98,13 +98,13 @@ double keyOf(const FoundDesign& found, SearchOrder order) {
 
 // Ordered by their keys, the catalogue order kept among equals; the keys
 // are sorted with the places, so the designs themselves move once.
-std::vector<FoundDesign> sortedFound(std::vector<FoundDesign> found, SearchOrder order) {
+std::vector<IronPowderRecord> sortedFound(std::vector<IronPowderRecord> found, SearchOrder order) {
     if (order == SearchOrder::OD) return found;
     std::vector<std::pair<double, std::size_t>> keys;
     keys.reserve(found.size());
     for (std::size_t i = 0; i < found.size(); ++i) keys.emplace_back(keyOf(found[i], order), i);
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<FoundDesign> sorted;
+    std::vector<IronPowderRecord> sorted;
     sorted.reserve(found.size());
     for (const auto& key : keys) sorted.push_back(std::move(found[key.second]));
     return sorted;
@@ -132,7 +132,7 @@ std::vector<int> catalogueMixes() {
     return mixes;
 }
 
-std::vector<FoundDesign> findDesigns(const SearchQuery& query) {
+std::vector<IronPowderRecord> findDesigns(const SearchQuery& query) {
     const SearchOrder fallback = query.estimates.frequencyHz ? SearchOrder::Q : SearchOrder::OD;
     return sortedFound(catalogueDesigns(query), query.order.value_or(fallback));
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/calc_design.h"
+#include "calc/design_record.h"
 #include "calc/result.h"
 #include "calc/working_estimates.h"
 
@@ -42,12 +43,8 @@ struct SearchQuery {
     std::optional<SearchOrder> order;
 };
 
-struct FoundDesign {
-    Design design;
-    Estimates estimates;
-};
 
-std::vector<FoundDesign> findDesigns(const SearchQuery& query);
+std::vector<IronPowderRecord> findDesigns(const SearchQuery& query);
 
 // Whether the design's gauge winds in one layer by the designer's AL value
 // and by the core's own.

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "calc/design_search.h"
+#include "calc/design_record.h"
 
 namespace kestravo::calc {
 
@@ -19,6 +19,12 @@ struct SearchTableColumns {
 
 // Each with its line end.
 std::string searchTableHeading(const SearchTableColumns& columns);
-std::string searchTableRow(const FoundDesign& found, const SearchTableColumns& columns);
+std::string searchTableRow(const IronPowderRecord& found, const SearchTableColumns& columns);
+std::string searchTableRow(const FerriteRecord& found, const SearchTableColumns& columns);
+
+// The choke search's table: part, gauge, turns, O.D, DC resistance, the
+// least impedance over the range (Ω) and the frequency it is least at (MHz).
+std::string chokeTableHeading();
+std::string chokeTableRow(const FerriteRecord& choke);
 
 }  // namespace kestravo::calc

@@ -47,7 +47,7 @@ TEST(CalcCommand, AUsageErrorNamesTheFaultInOneLineAndPointsToHelp) {
              {{"--json=yes", "T50-2", "24", "1000"}, "option --json takes no value"},
              {{"--json", "--sheet", "T50-2", "24", "1000"},
               "--sheet cannot be combined with another of --json, --csv, --sheet"},
-             {{"--batch", "-", "--find", "1uH"}, "--find cannot be combined with another of --batch, --find, --list"},
+             {{"--batch", "-", "--find", "1uH"}, "--find cannot be combined with another of --batch, --find, --find-choke, --list"},
              {{"--batch", "-", "T50-2"}, "extra argument T50-2"},
              {{"--find", "1uH", "--od", "1"}, "--od, --id, --height, --mu or --power is taken with PART WIRE "
                                               "INDUCTANCE only"},
@@ -55,8 +55,8 @@ TEST(CalcCommand, AUsageErrorNamesTheFaultInOneLineAndPointsToHelp) {
              {{"T50-2", "24", "1000", "--max-od", "1"}, "--wire, --max-od or --sort is taken with --find only"},
              {{"--list", "sizes", "--sheet"}, "--sheet is taken for designs only"},
              {{"--list", "sizes", "--pdf", "x.pdf"}, "--pdf or --drawing is taken for designs only"},
-             {{"--list", "cores"}, "no catalogue cores; catalogues: sizes, mixes, wires"},
-             {{"--list", "\x1b[2J"}, "no catalogue \\x1b[2J; catalogues: sizes, mixes, wires"},
+             {{"--list", "cores"}, "no catalogue cores; catalogues: sizes, mixes, wires, parts"},
+             {{"--list", "\x1b[2J"}, "no catalogue \\x1b[2J; catalogues: sizes, mixes, wires, parts"},
              // An option is never taken as another's value (--pdf=--sheet names such a file).
              {{"--pdf", "--sheet", "T50-2", "22", "1uH"}, "option --pdf needs a value"},
              {{"--batch", "--csv"}, "option --batch needs a value"},
@@ -229,16 +229,25 @@ TEST(CalcCommand, OneDesignInEachForm) {
 }
 
 TEST(CalcCommand, ListsTheCataloguesAsTheScreensHoldThem) {
+    // 36 iron-powder sizes, then the 30 ferrite parts, each with its own dimensions.
     const std::vector<std::string> sizes = linesOf(runCalcWith({"--list", "sizes"}).out);
-    ASSERT_EQ(sizes.size(), 37u);
-    EXPECT_EQ(sizes[0], "size  coreOD (in)  coreID (in)  coreHeight (in)");
-    EXPECT_EQ(sizes[3], "T10   0.097        0.044        0.03");
-    EXPECT_EQ(sizes[36], "T520  5.2          3.08         0.8");
+    ASSERT_EQ(sizes.size(), 67u);
+    EXPECT_EQ(sizes[0], "size      coreOD (in)  coreID (in)  coreHeight (in)  material");
+    EXPECT_EQ(sizes[3], "T10       0.097        0.044        0.03             iron powder");
+    EXPECT_EQ(sizes[36], "T520      5.2          3.08         0.8              iron powder");
+    EXPECT_EQ(sizes[37], "FT23-43   0.23976378   0.122834645  0.06496063       ferrite");
+    // 21 iron-powder mixes, then the six ferrite materials of the data.
     const std::vector<std::string> mixes = linesOf(runCalcWith({"--list", "mixes", "--csv"}).out);
-    ASSERT_EQ(mixes.size(), 22u);
-    EXPECT_EQ(mixes[0], "mix,list,permeability,freqRange,ironCompound,colourCode,density");
-    EXPECT_EQ(mixes[7], "8,rf,35,0.02 to 1.00,Carbonyl GQ4,Orange/Clear,6.5");
-    EXPECT_EQ(mixes[15], "8,power,35,N/A,Carbonyl GQ4,Yellow/Red,6.5");
+    ASSERT_EQ(mixes.size(), 28u);
+    EXPECT_EQ(mixes[0], "mix,list,permeability,freqRange,ironCompound,colourCode,density,material");
+    EXPECT_EQ(mixes[7], "8,rf,35,0.02 to 1.00,Carbonyl GQ4,Orange/Clear,6.5,iron powder");
+    EXPECT_EQ(mixes[15], "8,power,35,N/A,Carbonyl GQ4,Yellow/Red,6.5,iron powder");
+    EXPECT_EQ(mixes[23], "43,,800,0.01 to 3000,NiZn,,4.8,ferrite");
+    // A computed AL has no tolerance; the maker's has its own.
+    const std::vector<std::string> parts = linesOf(runCalcWith({"--list", "parts", "--csv"}).out);
+    ASSERT_EQ(parts.size(), 31u);
+    EXPECT_EQ(parts[1], "FT23-43,5943000101,176.56718,computed,,0.23976378,0.122834645,0.06496063");
+    EXPECT_EQ(parts[4], "FT37-43,5943000201,350,maker,20,0.37401575,0.18700787,0.125");
     const std::vector<std::string> wires = linesOf(runCalcWith({"--json", "--list", "wires"}).out);
     ASSERT_EQ(wires.size(), 16u);
     EXPECT_EQ(wires[7], "{\"awg\":24,\"wireDiameter\":0.0201,\"ohmsPerKft\":26.17}");

@@ -114,7 +114,7 @@ TEST(SearchAtFrequency, ADriveLeavesOutTheDesignsThatRunPastTheRise) {
         undriven.estimates.frequencyHz = 7e6;
         std::vector<std::string> expected;
         bool someLeftOut = false;
-        for (const FoundDesign& found : findDesigns(undriven)) {
+        for (const IronPowderRecord& found : findDesigns(undriven)) {
             const auto driven = estimateUnderDrive(found.design, 7e6, c.drive, c.limit);
             if (driven && driven.value->temperatureRiseCelsius <= c.limit) {
                 expected.push_back(partName(found.design) + "/22");
@@ -134,7 +134,7 @@ TEST(SearchAtFrequency, ADriveLeavesOutTheDesignsThatRunPastTheRise) {
 // Every figure of every found design, at frequencies from below the
 // mixes' ranges to far above them, is a number (JSON has no NaN or INF, so
 // a line that parses holds none) and Q, where given, is above 0.
-TEST(SearchAtFrequency, EveryFoundDesignHasFiniteFiguresAndAPositiveQ) {
+TEST(SearchAtFrequency, EveryIronPowderRecordHasFiniteFiguresAndAPositiveQ) {
     for (const char* mhz : {"0.05", "1", "7", "30", "150"}) {
         const std::vector<json> designs = jsonDesigns({"--find", "10uH", "--freq", mhz, "--irms", "0.1",
                                                        "--max-rise", "1000"});
