@@ -43,6 +43,19 @@ void takeAl(FerritePart& part, const FerriteToroidRow& row, const RingConstants&
     part.alOrigin = AlOrigin::computed;
 }
 
+void takeEffectiveConstants(FerritePart& part, const FerriteToroidRow& row, const RingConstants& ring) {
+    part.aeSquareMm = sourcedOr(row.aeSquareMm, ring.aeSquareMm);
+    part.leMm = sourcedOr(row.leMm, ring.leMm);
+    part.veCubicMm = sourcedOr(row.veCubicMm, ring.veCubicMm);
+}
+
+void takeTexts(FerritePart& part, const FerriteToroidRow& row) {
+    part.partMapping = row.partMapping;
+    part.dimensionsSource = row.dimensionsSource;
+    part.effectiveSource = row.effectiveSource;
+    part.notes = row.notes;
+}
+
 // The part of an offered row.
 FerritePart partOf(const FerriteToroidRow& row) {
     FerritePart part;
@@ -55,13 +68,8 @@ FerritePart partOf(const FerriteToroidRow& row) {
     part.heightMm = *row.heightMm;
     const RingConstants ring = rectangularRingConstants(part.odMm, part.idMm, part.heightMm);
     takeAl(part, row, ring);
-    part.aeSquareMm = sourcedOr(row.aeSquareMm, ring.aeSquareMm);
-    part.leMm = sourcedOr(row.leMm, ring.leMm);
-    part.veCubicMm = sourcedOr(row.veCubicMm, ring.veCubicMm);
-    part.partMapping = row.partMapping;
-    part.dimensionsSource = row.dimensionsSource;
-    part.effectiveSource = row.effectiveSource;
-    part.notes = row.notes;
+    takeEffectiveConstants(part, row, ring);
+    takeTexts(part, row);
     return part;
 }
 

@@ -43,26 +43,31 @@ struct Worked {
     double signedReactanceOhm = 0;
 };
 
+// The inductance, reactance and Q, given only while µ′ is above 0: past
+// the resonance the winding is no inductor and they would be negative.
+void takeInductorFigures(FerriteAtFrequency& e, const FerriteDesign& d, const FerriteMaterial& m,
+                         double signedReactanceOhm) {
+    if (!(e.permeability.real > 0)) {
+        e.inductanceNanohenry = e.reactanceOhm = e.q = Figure<double>::none(m.aboveResonance);
+        return;
+    }
+    e.inductanceNanohenry = Figure<double>::of(d.inductance * e.permeability.real / e.initialPermeability);
+    e.reactanceOhm = Figure<double>::of(signedReactanceOhm);
+    e.q = Figure<double>::of(signedReactanceOhm / (e.coreLossResistanceOhm + e.acResistanceOhm));
+}
+
 Worked workAtFrequency(const FerriteDesign& d, const FerriteMaterial& m, ComplexPermeability mu, double frequencyHz) {
     Worked w;
     FerriteAtFrequency& e = w.figures;
-    const double mui = m.initialPermeability;
     e.frequencyHz = frequencyHz;
     e.permeability = mu;
-    e.initialPermeability = mui;
+    e.initialPermeability = m.initialPermeability;
     e.skinEffectRatio = roundWireResistanceRatio(d.wireDia * kMetresPerInch, frequencyHz);
     e.acResistanceOhm = d.dcResistance * e.skinEffectRatio;
-    e.coreLossResistanceOhm = scaledReactance(d, frequencyHz, mu.imaginary, mui);
-    w.signedReactanceOhm = scaledReactance(d, frequencyHz, mu.real, mui);
-    const double resistance = e.coreLossResistanceOhm + e.acResistanceOhm;
-    e.impedanceOhm = std::hypot(resistance, w.signedReactanceOhm);
-    if (mu.real > 0) {
-        e.inductanceNanohenry = Figure<double>::of(d.inductance * mu.real / mui);
-        e.reactanceOhm = Figure<double>::of(w.signedReactanceOhm);
-        e.q = Figure<double>::of(w.signedReactanceOhm / resistance);
-    } else {
-        e.inductanceNanohenry = e.reactanceOhm = e.q = Figure<double>::none(m.aboveResonance);
-    }
+    e.coreLossResistanceOhm = scaledReactance(d, frequencyHz, mu.imaginary, e.initialPermeability);
+    w.signedReactanceOhm = scaledReactance(d, frequencyHz, mu.real, e.initialPermeability);
+    e.impedanceOhm = std::hypot(e.coreLossResistanceOhm + e.acResistanceOhm, w.signedReactanceOhm);
+    takeInductorFigures(e, d, m, w.signedReactanceOhm);
     return w;
 }
 
