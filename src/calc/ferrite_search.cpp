@@ -12,28 +12,25 @@ namespace kestravo::calc {
 
 namespace {
 
-// The mix's place in the catalogue order.
-std::size_t mixOrder(const FerritePart& part) {
-    const std::vector<std::string_view> mixes = ferriteToroidMixes();
-    return static_cast<std::size_t>(std::find(mixes.begin(), mixes.end(), part.mix) - mixes.begin());
-}
-
-// Parts and gauges in the catalogue order.
+// Parts and gauges in the catalogue order; mix: the mix's place in it.
 struct Candidate {
     FerritePart part;
+    std::size_t mix = 0;
     int wire = 0;
 };
 
 std::vector<Candidate> catalogueCandidates(std::optional<int> wirePosition, std::optional<float> maxOD) {
+    const std::vector<std::string_view> mixes = ferriteToroidMixes();
     std::vector<Candidate> candidates;
     for (const FerritePart& part : ferriteParts()) {
         if (maxOD && static_cast<float>(part.odInches()) > *maxOD) continue;
+        const auto mix = static_cast<std::size_t>(std::find(mixes.begin(), mixes.end(), part.mix) - mixes.begin());
         for (int wire = 1; wire <= kWirePositions; ++wire)
-            if (!wirePosition || wire == *wirePosition) candidates.push_back({part, wire});
+            if (!wirePosition || wire == *wirePosition) candidates.push_back({part, mix, wire});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.part.odMm != b.part.odMm) return a.part.odMm < b.part.odMm;
-        if (mixOrder(a.part) != mixOrder(b.part)) return mixOrder(a.part) < mixOrder(b.part);
+        if (a.mix != b.mix) return a.mix < b.mix;
         return a.wire < b.wire;
     });
     return candidates;

@@ -106,5 +106,20 @@ void BM_CalcFindUnderDrive(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcFindUnderDrive)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// Both materials at a frequency: the workbench's search on the page.
+void BM_CalcFindAllMaterialsAtFrequency(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runDiscarded({"--find", "4.7uH", "--freq", "7", "--material", "all"}, ""));
+}
+BENCHMARK(BM_CalcFindAllMaterialsAtFrequency)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// Every ferrite part and gauge, the turns bisected against |Z| at every
+// published point of 3.5 to 30 MHz.
+void BM_CalcFindChokeOverARange(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runDiscarded({"--find-choke", "1000", "--freq", "3.5-30"}, ""));
+}
+BENCHMARK(BM_CalcFindChokeOverARange)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 }  // namespace
 }  // namespace kestravo::calc
