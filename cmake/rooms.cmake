@@ -127,9 +127,8 @@ kestravo_room(kestravo_splash_lib splash
   LINKS kestravo_shared)
 
 # The command-line designer makes the designer's own sheet and drawing from
-# a design's result, beside the designer and not through it; the desktop
-# has it only.
-if(NOT EMSCRIPTEN)
-  kestravo_room(kestravo_calc_lib calc
-    LINKS kestravo_drawings kestravo_forms)
-endif()
+# a design's result, beside the designer and not through it. The web build
+# has it too, as the module the page's workbench calls with the same
+# arguments and gets the same output.
+kestravo_room(kestravo_calc_lib calc
+  LINKS kestravo_drawings kestravo_forms)

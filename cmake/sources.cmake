@@ -5,7 +5,9 @@
 # Unit and screen tests: every .cpp under tests/unit; those of desktop- or
 # web-only files only where those are built, and those of the operating
 # system's devices (mounts, FIFOs, file-size limits, /dev/full) and of the command-line
-# designer (src/calc, not built for the web) only on the desktop.
+# designer (src/calc: its tests write and read files and PDFs through the
+# desktop's tools; the web build's module is checked against the desktop's
+# kestravo-calc by tests/web/calc_module_test.cjs) only on the desktop.
 file(GLOB_RECURSE KESTRAVO_UNIT_TESTS_ALL CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/tests/unit/*.cpp)
 set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|job_delivery|descriptor_write|child_process|calc/[^/]*)_test\\.cpp$")
 set(KESTRAVO_TEST_WEB_ONLY_REGEX "/browser_[^/]*_test\\.cpp$")

@@ -1,5 +1,8 @@
 #include "calc/part_parser.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -127,10 +130,12 @@ Result<float> positiveNumber(std::string_view text, double factor, std::string_v
     if (upper.find("NAN") != std::string::npos || upper.find("INF") != std::string::npos)
         return Result<float>::refused(quoted + " is not a finite number");
     if (!isDecimalNumber(number)) return Result<float>::refused(quoted + " is not a number");
-    double value = 0;
-    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
-    const bool outOfRange =
-        std::from_chars(first, number.data() + number.size(), value).ec == std::errc::result_out_of_range;
+    // strtod in the C locale (the program never sets another), as the
+    // WebAssembly build's library has no from_chars for floating point.
+    const std::string digits(number.substr(number.front() == '+' ? 1 : 0));
+    errno = 0;
+    double value = std::strtod(digits.c_str(), nullptr);
+    const bool outOfRange = errno == ERANGE;
     // Beyond double precision the sign still tells a negative number.
     const bool negative = number.front() == '-';
     if (outOfRange && !negative && decimalOrder(number) > 0)

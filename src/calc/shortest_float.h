@@ -10,4 +10,8 @@ namespace kestravo::calc {
 std::string shortestFloat(float value);
 void appendShortestFloat(std::string& out, float value);
 
+// The same text made with printf and strtof, for a library without
+// floating-point to_chars (the WebAssembly build uses it).
+std::string shortestFloatByPrintf(float value);
+
 }  // namespace kestravo::calc
