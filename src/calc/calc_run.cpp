@@ -419,6 +419,13 @@ int runMode(const Options& options, CalcIo& io) {
 
 }  // namespace
 
+std::tm localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
 std::string versionText() { return std::string(kProgram) + " " + KESTRAVO_VERSION + "\n"; }
 
 std::string usageText() {

@@ -23,6 +23,9 @@ struct CalcIo {
 
 int runCalc(const std::vector<std::string>& args, CalcIo& io);
 
+// The local time now, what the programs hand CalcIo::now.
+std::tm localNow();
+
 std::string usageText();
 std::string versionText();
 

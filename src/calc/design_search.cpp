@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/plain_text.h"
+#include "calc/stable_order.h"
 #include "model/core_catalogue.h"
 #include "model/mix_catalogue.h"
 
@@ -96,18 +97,9 @@ double keyOf(const IronPowderRecord& found, SearchOrder order) {
     return 0;
 }
 
-// Ordered by their keys, the catalogue order kept among equals; the keys
-// are sorted with the places, so the designs themselves move once.
 std::vector<IronPowderRecord> sortedFound(std::vector<IronPowderRecord> found, SearchOrder order) {
     if (order == SearchOrder::OD) return found;
-    std::vector<std::pair<double, std::size_t>> keys;
-    keys.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i) keys.emplace_back(keyOf(found[i], order), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<IronPowderRecord> sorted;
-    sorted.reserve(found.size());
-    for (const auto& key : keys) sorted.push_back(std::move(found[key.second]));
-    return sorted;
+    return sortedByKey(std::move(found), [order](const IronPowderRecord& r) { return keyOf(r, order); });
 }
 
 }  // namespace

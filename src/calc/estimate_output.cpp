@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "calc/csv.h"
+#include "calc/figure_lines.h"
 #include "calc/plain_text.h"
 #include "calc/shortest_float.h"
 #include "platform/raster/code_page_437.h"
@@ -104,45 +105,17 @@ std::string blockConditions(const Estimates& e) {
     return out;
 }
 
-struct TextLine {
-    std::string name, value;
-    std::string_view unit;
-};
-
-// The aligned "name  value  unit" lines of one block, indented.
-std::string alignedLines(const std::vector<TextLine>& lines, std::string_view indent) {
-    std::size_t nameWidth = 0, valueWidth = 0;
-    for (const TextLine& l : lines) {
-        nameWidth = std::max(nameWidth, platform::characterCount(l.name));
-        valueWidth = std::max(valueWidth, platform::characterCount(l.value));
-    }
-    std::string out;
-    for (const TextLine& l : lines) {
-        out += std::string(indent) + padded(l.name, nameWidth + 2);
-        out += l.unit.empty() ? l.value : padded(l.value, valueWidth + 2) + std::string(l.unit);
-        out += "\n";
-    }
-    return out;
-}
-
 // The figures of a group that have a value, and the names of those that
 // have not, after their reason: "no published loss data for mix 42: q".
 std::string groupText(const Estimates& e, std::initializer_list<EstimateGroup> groups, std::string_view indent) {
-    std::vector<TextLine> lines;
-    std::vector<std::pair<std::string_view, std::string>> missing;
+    FigureLines lines;
     for (const EstimateField& field : kEstimateFields) {
         if (std::find(groups.begin(), groups.end(), field.group) == groups.end() || field.forScriptsOnly) continue;
         const Figure<double> figure = field.figure(e);
-        if (figure) lines.push_back({std::string(field.name), numberText(*figure.value), field.unit});
-        else if (!figure.reason.empty()) {
-            auto same = std::find_if(missing.begin(), missing.end(), [&](const auto& m) { return m.first == figure.reason; });
-            if (same == missing.end()) missing.push_back({figure.reason, std::string(field.name)});
-            else same->second += ", " + std::string(field.name);
-        }
+        if (figure) lines.add(std::string(field.name), numberText(*figure.value), field.unit);
+        else lines.addMissing(figure.reason, field.name);
     }
-    std::string out = alignedLines(lines, indent);
-    for (const auto& [reason, names] : missing) out += std::string(indent) + std::string(reason) + ": " + names + "\n";
-    return out;
+    return lines.text(indent);
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 
 #include "calc/csv.h"
 #include "calc/design_output.h"
+#include "calc/figure_lines.h"
 #include "calc/json_output.h"
 #include "calc/plain_text.h"
 #include "calc/shortest_float.h"
 #include "model/ferrite_materials.h"
 #include "model/wire_gauges.h"
-#include "platform/raster/code_page_437.h"
 
 namespace kestravo::calc {
 
@@ -151,49 +151,20 @@ std::string gaugeName(int p) { return shortestFloat(gauge(static_cast<float>(p))
 
 // ---- the text form ----
 
-struct TextLine {
-    std::string name, value;
-    std::string_view unit;
-};
-
-std::string alignedLines(const std::vector<TextLine>& lines, std::string_view indent) {
-    std::size_t nameWidth = 0, valueWidth = 0;
-    for (const TextLine& l : lines) {
-        nameWidth = std::max(nameWidth, platform::characterCount(l.name));
-        valueWidth = std::max(valueWidth, platform::characterCount(l.value));
-    }
-    std::string out;
-    for (const TextLine& l : lines) {
-        out += std::string(indent) + padded(l.name, nameWidth + 2);
-        out += l.unit.empty() ? l.value : padded(l.value, valueWidth + 2) + std::string(l.unit);
-        out += "\n";
-    }
-    return out;
-}
-
 constexpr std::size_t kLongestColumnText = 40;
 
-// The fields with a value as aligned lines, then those without, after their
-// reason, one line a reason ("not given for ferrite: …: alValue").
+// The fields with a value as aligned lines, texts too long for the columns
+// each on a line of its own, then those without, after their reason, one
+// line a reason ("not given for ferrite, …: alValue").
 std::string fieldsText(const std::vector<Field>& fields, std::string_view indent) {
-    std::vector<TextLine> lines;
-    std::vector<std::pair<std::string_view, std::string>> missing;
-    std::string long_;  // texts too long for the columns, each on a line of its own
+    FigureLines lines;
     for (const Field& f : fields) {
-        if (f.value.number) lines.push_back({std::string(f.name), numberText(*f.value.number), f.unit});
-        else if (f.value.text && f.value.text->size() > kLongestColumnText)
-            long_ += std::string(indent) + std::string(f.name) + ": " + *f.value.text + "\n";
-        else if (f.value.text) lines.push_back({std::string(f.name), *f.value.text, f.unit});
-        else if (f.value.texts || f.value.reason.empty()) continue;
-        else {
-            auto same = std::find_if(missing.begin(), missing.end(), [&](const auto& m) { return m.first == f.value.reason; });
-            if (same == missing.end()) missing.push_back({f.value.reason, std::string(f.name)});
-            else same->second += ", " + std::string(f.name);
-        }
+        if (f.value.number) lines.add(std::string(f.name), numberText(*f.value.number), f.unit);
+        else if (f.value.text && f.value.text->size() > kLongestColumnText) lines.addLong(f.name, *f.value.text);
+        else if (f.value.text) lines.add(std::string(f.name), *f.value.text, f.unit);
+        else if (!f.value.texts) lines.addMissing(f.value.reason, f.name);
     }
-    std::string out = alignedLines(lines, indent) + long_;
-    for (const auto& [reason, names] : missing) out += std::string(indent) + std::string(reason) + ": " + names + "\n";
-    return out;
+    return lines.text(indent);
 }
 
 std::string windingsText(const FerriteDesign& d) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calc/stable_order.h"
 #include "model/ferrite_catalogue.h"
 #include "model/ferrite_materials.h"
 #include "model/ferrite_permeability.h"
@@ -81,14 +82,7 @@ double keyOf(const Record& r, SearchOrder order) {
 }
 
 std::vector<Record> sortedRecords(std::vector<Record> records, SearchOrder order) {
-    std::vector<std::pair<double, std::size_t>> keys;
-    keys.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) keys.emplace_back(keyOf(records[i], order), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Record> sorted;
-    sorted.reserve(records.size());
-    for (const auto& key : keys) sorted.push_back(std::move(records[key.second]));
-    return sorted;
+    return sortedByKey(std::move(records), [order](const Record& r) { return keyOf(r, order); });
 }
 
 // The design of whole turns on the part, or none.

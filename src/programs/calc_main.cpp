@@ -1,7 +1,6 @@
 // kestravo-calc: designs from the command line, with the designer's model,
 // data sheet and drawing.
 #include <csignal>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -9,17 +8,6 @@
 
 #include "calc/calc_run.h"
 #include "platform/os/program_name.h"
-
-namespace {
-
-std::tm localNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // A reader that goes away is told by the write that fails, not by a signal.
@@ -29,6 +17,6 @@ int main(int argc, char** argv) {
     kestravo::calc::DescriptorStream out(STDOUT_FILENO, true);
     kestravo::calc::DescriptorStream err(STDERR_FILENO, false);
     kestravo::calc::DescriptorSource in(STDIN_FILENO, false);
-    kestravo::calc::CalcIo io{out, err, in, localNow};
+    kestravo::calc::CalcIo io{out, err, in, kestravo::calc::localNow};
     return kestravo::calc::runCalc(std::vector<std::string>(argv + 1, argv + argc), io);
 }

@@ -1,7 +1,6 @@
 // kestravo-calc as a WebAssembly module: the page calls it with the command
 // line's arguments and standard input and gets what the command line would
 // write and its exit status, computed by the same code in memory.
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,6 @@
 #include "platform/os/program_name.h"
 
 namespace {
-
-std::tm localNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 
 // The last answer, kept until the next call so the page can read it.
 std::string lastAnswer;
@@ -45,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestravo_calc_run(const char* argume
     } else {
         kestravo::calc::StringStream out, err;
         kestravo::calc::TextSource in(input ? input : "");
-        kestravo::calc::CalcIo io{out, err, in, localNow};
+        kestravo::calc::CalcIo io{out, err, in, kestravo::calc::localNow};
         const int status = kestravo::calc::runCalc(args, io);
         answer = {{"status", status}, {"out", out.text}, {"err", err.text}};
     }

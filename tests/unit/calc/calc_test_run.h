@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "calc/calc_run.h"
 
 namespace kestravo::calc::testing {
@@ -47,6 +50,18 @@ inline std::vector<std::string> linesOf(const std::string& text) {
         start = end + 1;
     }
     return lines;
+}
+
+// The records of a run with --json added, one JSON value a line; the run
+// must succeed.
+inline std::vector<nlohmann::json> jsonRecords(const std::vector<std::string>& args, const std::string& input = "") {
+    std::vector<std::string> withJson = args;
+    withJson.push_back("--json");
+    const CalcOutcome run = runCalcWith(withJson, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<nlohmann::json> records;
+    for (const std::string& line : linesOf(run.out)) records.push_back(nlohmann::json::parse(line));
+    return records;
 }
 
 }  // namespace kestravo::calc::testing

@@ -25,22 +25,12 @@ namespace {
 using nlohmann::json;
 
 json oneDesign(const std::vector<std::string>& args) {
-    std::vector<std::string> withJson = args;
-    withJson.push_back("--json");
-    const CalcOutcome run = runCalcWith(withJson);
-    EXPECT_EQ(run.status, 0) << run.err;
-    return json::parse(run.out);
+    const std::vector<json> records = jsonRecords(args);
+    EXPECT_EQ(records.size(), 1u);
+    return records.empty() ? json() : records.front();
 }
 
-std::vector<json> designs(const std::vector<std::string>& args) {
-    std::vector<std::string> withJson = args;
-    withJson.push_back("--json");
-    const CalcOutcome run = runCalcWith(withJson);
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::vector<json> all;
-    for (const std::string& line : linesOf(run.out)) all.push_back(json::parse(line));
-    return all;
-}
+std::vector<json> designs(const std::vector<std::string>& args) { return jsonRecords(args); }
 
 std::string nameOf(const json& d) { return d.at("part").get<std::string>() + "/" + d.at("awg").dump(); }
 

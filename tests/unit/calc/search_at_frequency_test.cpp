@@ -19,15 +19,7 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> jsonDesigns(const std::vector<std::string>& args) {
-    std::vector<std::string> withJson = args;
-    withJson.push_back("--json");
-    const CalcOutcome run = runCalcWith(withJson);
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::vector<json> designs;
-    for (const std::string& line : linesOf(run.out)) designs.push_back(json::parse(line));
-    return designs;
-}
+std::vector<json> jsonDesigns(const std::vector<std::string>& args) { return jsonRecords(args); }
 
 std::string nameOf(const json& d) { return d.at("part").get<std::string>() + "/" + d.at("awg").dump(); }
 
