@@ -212,6 +212,29 @@ TEST(FerriteCalc, ASearchOfBothMaterialsKeepsEachMaterialsOrder) {
     for (std::size_t i = 1; i < all.size(); ++i) EXPECT_GE(q(all[i - 1]), q(all[i])) << nameOf(all[i]);
 }
 
+// Under a drive a ferrite design, whose rise the data cannot give, stays
+// only within half of its material's saturation.
+TEST(FerriteCalc, ASearchUnderDriveKeepsTheFerriteDesignsWithinHalfSaturation) {
+    const std::vector<json> undriven = designs({"--find", "10uH", "--freq", "1", "--material", "ferrite"});
+    const std::vector<json> driven = designs({"--find", "10uH", "--freq", "1", "--material", "ferrite", "--vrms", "50"});
+    std::vector<std::string> kept;
+    for (const json& d : driven) {
+        EXPECT_LE(d.at("saturationShare").get<double>(), 0.5) << nameOf(d);
+        EXPECT_TRUE(d.at("temperatureRise").is_null());
+        kept.push_back(nameOf(d));
+    }
+    // Those left out are past half the saturation at 50 V.
+    std::size_t leftOut = 0;
+    for (const json& d : undriven) {
+        if (std::find(kept.begin(), kept.end(), nameOf(d)) != kept.end()) continue;
+        ++leftOut;
+        const json alone = oneDesign({d.at("part").get<std::string>(), d.at("awg").dump(), "10uH", "--freq", "1", "--vrms", "50"});
+        EXPECT_GT(alone.at("saturationShare").get<double>(), 0.5) << nameOf(d);
+    }
+    EXPECT_GT(leftOut, 0u);
+    EXPECT_EQ(kept.size() + leftOut, undriven.size());
+}
+
 // Each choke has the fewest whole turns whose impedance reaches the figure
 // at every frequency checked; one turn fewer does not reach it.
 TEST(FerriteCalc, AChokeHasTheFewestTurnsThatReachTheImpedanceOverTheRange) {
