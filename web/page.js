@@ -80,46 +80,26 @@
 
   // ---- The key strip ----
 
-  // Each key as a keydown gives it: code, key, modifiers (4: Alt).
-  const kKeys = {
-    'Y': ['KeyY', 'y'], 'N': ['KeyN', 'n'], 'S': ['KeyS', 's'], 'P': ['KeyP', 'p'],
-    '↑': ['ArrowUp', 'ArrowUp'], '↓': ['ArrowDown', 'ArrowDown'], '←': ['ArrowLeft', 'ArrowLeft'], '→': ['ArrowRight', 'ArrowRight'],
-    'Enter': ['Enter', 'Enter'], 'Esc': ['Escape', 'Escape'], 'Backspace': ['Backspace', 'Backspace'],
-    'PgUp': ['PageUp', 'PageUp'], 'PgDn': ['PageDown', 'PageDown'], 'Alt-F1': ['F1', 'F1', 4],
-    'F1': ['F1', 'F1'], 'F2': ['F2', 'F2'], 'F3': ['F3', 'F3'], 'F8': ['F8', 'F8'], 'F9': ['F9', 'F9'], 'F10': ['F10', 'F10'],
-  };
-  const kKeyTitles = { '↑': 'Up', '↓': 'Down', '←': 'Left', '→': 'Right', 'PgUp': 'Page Up', 'PgDn': 'Page Down' };
-  // The keys each kind of screen takes.
-  const kScreenKeys = {
-    splash: ['Y', 'N'],
-    designer: ['↑', '↓', '←', '→', 'Enter', 'Esc', 'Alt-F1', 'F1', 'F2', 'F3', 'F8', 'F9', 'F10'],
-    viewer: ['↑', '↓', 'PgUp', 'PgDn', 'Esc'],
-    faxMenu: ['P', 'S', 'Esc'],
-    entry: ['Enter', 'Backspace', 'Esc'],
-  };
+  // The strip holds the keys the screen waiting answers, as the program
+  // offers them from its own key tables: each key's cap and, where the
+  // screen says so, what it does there.
+  const kCapTitles = { '↑': 'Up', '↓': 'Down', '←': 'Left', '→': 'Right', 'PgUp': 'Page Up', 'PgDn': 'Page Down', '⌫': 'Backspace' };
+  // Caps shown shorter than the program names them, to fit a keypad's cell.
+  const kShortCaps = { 'Backspace': '⌫' };
   // A held key repeats as the keyboard's does: after half a second, ten times a second.
   const kRepeatDelay = 500, kRepeatEvery = 100;
 
-  const screen = { program: 0, entry: false, text: '' };
+  // The program's screen: which program runs (0 the splash), whether a
+  // typed entry waits, its text, and the screen waiting for keys with the
+  // keys it offers.
+  const screen = { program: 0, entry: false, text: '', name: '', offers: [] };
   let device = null, stripWanted = false, shownKeys = '';
 
-  function screenKind() {
-    if (screen.entry) return 'entry';
-    if (screen.program === 0) return 'splash';
-    const rows = screen.text.split('\n');
-    if (/HELP MENU|ABOUT Ferrodynics/.test(rows[3] || '')) return 'viewer';
-    if (screen.text.includes('to start over')) return 'faxMenu';
-    return 'designer';
-  }
-
-  function keyButton(name) {
-    const [code, key, mods] = kKeys[name];
+  // A button that repeats its press while held, as a keyboard's key does.
+  function holdingButton(label, press) {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = name;
-    if (kKeyTitles[name]) button.setAttribute('aria-label', `${name} (${kKeyTitles[name]})`);
     let repeat = 0;
-    const send = () => device && device.sendKey(code, key, mods || 0);
     const stop = () => { clearTimeout(repeat); repeat = 0; button.classList.remove('held'); };
     button.stopRepeat = stop;
     button.addEventListener('pointerdown', (e) => {
@@ -128,29 +108,69 @@
       try { button.setPointerCapture(e.pointerId); } catch (err) { /* gone already */ }
       stop();
       button.classList.add('held');
-      send();
+      press();
       // A key of a strip that has changed under the finger repeats no more.
-      const again = (ms) => { repeat = setTimeout(() => { if (button.isConnected) { send(); again(kRepeatEvery); } }, ms); };
+      const again = (ms) => { repeat = setTimeout(() => { if (button.isConnected) { press(); again(kRepeatEvery); } }, ms); };
       again(kRepeatDelay);
     });
     for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, stop);
     button.addEventListener('mousedown', (e) => e.preventDefault());
     // Enter or Space on the focused button: the keyboard's click.
-    button.addEventListener('click', (e) => { if (e.detail === 0) send(); });
+    button.addEventListener('click', (e) => { if (e.detail === 0) press(); });
+    button.setAttribute('aria-label', label);
+    return button;
+  }
+
+  function keyButton(offer) {
+    const shown = kShortCaps[offer.cap] || offer.cap, title = kCapTitles[shown];
+    const label = [title ? `${shown} (${title})` : shown, offer.does].filter(Boolean).join(', ');
+    const button = holdingButton(label, () => device && device.sendOffered(offer));
+    button.dataset.cap = offer.cap;
+    const cap = document.createElement('span');
+    cap.className = 'cap';
+    cap.textContent = shown;
+    button.appendChild(cap);
+    if (offer.does) {
+      const does = document.createElement('span');
+      does.className = 'does';
+      does.textContent = offer.does;
+      button.appendChild(does);
+    }
+    return button;
+  }
+
+  // The phone's own keyboard for a number entry, brought up by a tap (a
+  // keyboard comes up only for a focus the user's gesture gave).
+  function phoneKeyboardButton() {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.cap = 'keyboard';
+    button.className = 'page-key';
+    button.textContent = '⌨';
+    button.setAttribute('aria-label', 'The phone\'s keyboard');
+    button.stopRepeat = () => {};
+    button.addEventListener('click', () => {
+      const entry = byId('entry');
+      entry.blur();
+      entry.focus({ preventScroll: true });
+    });
     return button;
   }
 
   function showStrip() {
     const strip = byId('keys');
     if (!stripWanted) { if (!strip.hidden) { strip.hidden = true; fitScreen(); } return; }
-    const names = kScreenKeys[screenKind()];
-    if (names.join() !== shownKeys) {
-      shownKeys = names.join();
+    const caps = screen.offers.map((o) => o.cap);
+    const shown = [screen.name, screen.entry, ...caps].join('\t');
+    if (shown !== shownKeys) {
+      shownKeys = shown;
       for (const old of strip.children) old.stopRepeat();
-      strip.replaceChildren(...names.map(keyButton));
+      const buttons = screen.offers.map(keyButton);
+      if (screen.entry) buttons.push(phoneKeyboardButton());
+      strip.replaceChildren(...buttons);
     }
     if (strip.hidden) { strip.hidden = false; fitScreen(); }
-    window.kestravoKeys = names;
+    window.kestravoKeys = caps;
   }
 
   function wantStrip() {
@@ -158,6 +178,12 @@
     stripWanted = true;
     byId('entry').readOnly = false;
     showStrip();
+  }
+
+  // The offered key with the given cap, sent as the program's own.
+  function sendCap(cap) {
+    const offer = screen.offers.find((o) => o.cap === cap);
+    if (offer && device) device.sendOffered(offer);
   }
 
   // ---- The splash's question answered by a tap ----
@@ -170,7 +196,7 @@
 
   // 'Y', 'N' or null for a press at program pixel (x, y).
   function answerAt(x, y) {
-    if (screenKind() !== 'splash') return null;
+    if (screen.name !== 'splash' || screen.entry) return null;
     const rows = screen.text.replace(/\n$/, '').split('\n');
     const row = rows.findIndex((r) => r.includes(kQuestion));
     if (row < 0) return null;
@@ -191,8 +217,7 @@
     e.stopPropagation();
     e.preventDefault();
     if (e.pointerType === 'touch') wantStrip();
-    const [code, key] = kKeys[answer];
-    device.sendKey(code, key, 0);
+    sendCap(answer);
   }
 
   // ---- The entry the phone's keyboard types into ----
@@ -312,8 +337,11 @@
 
     const showEnd = (text) => {
       canvas.style.filter = 'brightness(45%)';
-      ended.textContent = text;
+      byId('ended-text').textContent = text;
       ended.classList.add('shown');
+      screen.name = 'ended';
+      screen.offers = [];
+      showStrip();
       endEntry();
     };
     loadProgram().then(() => createKestravo({
@@ -332,7 +360,7 @@
       onRestart: () => {
         canvas.style.filter = '';
         ended.classList.remove('shown');
-        ended.textContent = '';
+        byId('ended-text').textContent = '';
         window.kestravoEnded = false;
       },
       onAbort: (what) => say('Kestravo stopped: ' + what),
@@ -343,6 +371,12 @@
         showStrip();
       },
       onProgramShown: (depth) => { screen.program = depth; showStrip(); },
+      onKeysOffered: (name, offers) => {
+        screen.name = name;
+        screen.offers = offers;
+        window.kestravoScreen = name;
+        showStrip();
+      },
       onTitle: (title) => { if (title !== 'Kestravo') notice(title, kNoticeSeconds); },
       onNotice: (text) => notice(text, kNoticeSeconds),
       onOffer: offer,
@@ -354,6 +388,8 @@
       // A click while an entry waits for keys: the pointer's user needs the strip's Enter and Esc.
       canvas.addEventListener('pointerdown', () => { if (screen.entry) wantStrip(); });
       ended.addEventListener('pointerdown', () => device.restart());
+      // A keyboard's Enter or Space on the button (a pointer's press already started it).
+      byId('start-again').addEventListener('click', (e) => { if (e.detail === 0) device.restart(); canvas.focus({ preventScroll: true }); });
       // After a toolbar button the keys are the program's again: Enter
       // must not press the button a second time.
       const backToCanvas = () => canvas.focus({ preventScroll: true });

@@ -35,6 +35,10 @@ const kDownMark = [69, 420], kRightMark = [130, 420];
 // The mix sketch animates, and with it the corner pixel.
 const kIgnored = [[0, 0, 0, 0], [61, 362, 147, 383]];
 
+// The strips of the designer's menus and of the inductance entry.
+const kDesignerStrip = '↑ ↓ ← → F1 F2 F3 F8 F9 F10 Alt-F1 Esc';
+const kEntryStrip = '7 8 9 4 5 6 1 2 3 0 . Backspace Enter keyboard';
+
 const kPhones = [
   { label: 'phone upright', width: 390, height: 844 },
   { label: 'phone on its side', width: 844, height: 390 },
@@ -69,7 +73,7 @@ async function pagePoint(page, [x, y]) {
 
 async function tapStripKey(page, name) {
   const at = await page.evaluate((n) => {
-    const key = [...document.querySelectorAll('#keys button')].find((b) => b.textContent === n);
+    const key = [...document.querySelectorAll('#keys button')].find((b) => b.dataset.cap === n);
     if (!key) return null;
     const r = key.getBoundingClientRect();
     return [r.x + r.width / 2, r.y + r.height / 2];
@@ -79,7 +83,8 @@ async function tapStripKey(page, name) {
   await sleep(200);
 }
 
-const stripKeys = (page) => page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.textContent).join(' '));
+// The caps of the strip's keys, in its order.
+const stripKeys = (page) => page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.dataset.cap).join(' '));
 const screenText = (page) => page.evaluate(() => window.kestravoScreenText || '');
 // The size whose windings the main screen lists ("T5-1  toroid").
 const chosenSize = (text) => (text.match(/\b(T\d+)-\d+\s+toroid/) || [])[1];
@@ -129,7 +134,7 @@ async function checkPhoneLayout(browser, server, phone) {
   await tapStripKey(page, 'Y');
   await page.waitForFunction(() => (window.kestravoKeys || []).includes('F9'), { timeout: 5000 }).catch(() => {});
   const keys = await stripKeys(page);
-  check(keys === '↑ ↓ ← → Enter Esc Alt-F1 F1 F2 F3 F8 F9 F10', `${phone.label}: the strip's Y starts the designer, whose keys it shows`, keys);
+  check(keys === kDesignerStrip, `${phone.label}: the strip's Y starts the designer, whose keys it shows`, keys);
   return page;
 }
 
@@ -154,7 +159,7 @@ const kTapOutcomes = { designer: 'starts the designer', ended: 'ends the program
 
 async function splashOutcome(page) {
   const state = await page.evaluate(() => ({ ended: !!window.kestravoEnded, text: window.kestravoScreenText || '',
-    notice: document.getElementById('ended').textContent }));
+    notice: document.getElementById('ended-text').textContent }));
   if (state.ended) return state.notice === 'Kestravo has ended — press a key to start again' ? 'ended' : 'ended: ' + state.notice;
   if (/CORE\s+CORE/.test(state.text)) return 'designer';
   return state.text.includes('CONTINUE Y/N') ? 'splash' : 'neither: ' + state.text.split('\n').slice(0, 3).join('|');
@@ -206,7 +211,7 @@ async function designByTouch(page, work, phone) {
   const entry = await page.evaluate(() => ({ focused: document.activeElement.id, mode: document.activeElement.inputMode }));
   check(entry.focused === 'entry' && entry.mode === 'decimal', `${phone.label}: the inductance entry focuses a decimal input element`,
     JSON.stringify(entry));
-  check(await stripKeys(page) === 'Enter Backspace Esc', `${phone.label}: the entry's strip is Enter Backspace Esc`, await stripKeys(page));
+  check(await stripKeys(page) === kEntryStrip, `${phone.label}: the entry's strip is its digits, Backspace, Enter and the phone's keyboard`, await stripKeys(page));
   // The phone's keyboard types text into the element, without key names.
   for (const c of '1000') await page.keyboard.sendCharacter(c);
   await sleep(100);
@@ -317,14 +322,14 @@ async function checkEntryByMouse(browser, server) {
   await sleep(300);
   const keys = await stripKeys(page);
   const enter = await page.evaluate(() => {
-    const key = [...document.querySelectorAll('#keys button')].find((b) => b.textContent === 'Enter');
+    const key = [...document.querySelectorAll('#keys button')].find((b) => b.dataset.cap === 'Enter');
     if (!key) return null;
     const r = key.getBoundingClientRect();
     return [r.x + r.width / 2, r.y + r.height / 2];
   });
   if (enter) { await page.mouse.click(enter[0], enter[1]); await sleep(500); }
   const after = await stripKeys(page);
-  check(before && keys === 'Enter Backspace Esc' && /F9/.test(after), 'a click in the inductance entry brings the strip, whose Enter leaves it',
+  check(before && keys === kEntryStrip && /F9/.test(after), 'a click in the inductance entry brings the strip, whose Enter leaves it',
     `strip hidden before: ${before}; in the entry: ${keys}; after Enter: ${after}`);
   await page.close();
 }
@@ -502,8 +507,9 @@ async function checkForPeople(browser, server) {
   await page.keyboard.press('Escape');
   await sleep(800);
   const ended = await page.evaluate(() => {
-    const notice = document.getElementById('ended');
-    return { role: notice.getAttribute('role'), text: notice.textContent, shown: getComputedStyle(notice).display !== 'none' };
+    const notice = document.getElementById('ended-text');
+    return { role: notice.getAttribute('role'), text: notice.textContent,
+      shown: getComputedStyle(document.getElementById('ended')).display !== 'none' };
   });
   check(ended.role === 'alert' && ended.shown && /has ended/.test(ended.text), 'the end is announced', JSON.stringify(ended));
   await page.close();

@@ -11,10 +11,12 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/backend/backend.h"
+#include "platform/input/key_offer.h"
 #include "platform/input/keys.h"
 #include "platform/layout/page_description.h"
 #include "platform/os/program_end.h"
@@ -72,6 +74,16 @@ float readNumber(std::string_view prompt, bool questionMark, int lastColumn = kL
 // no number.
 std::optional<float> readNumberOrEscape(std::string_view prompt, bool questionMark,
                                         int lastColumn = kLastEntryColumn);
+
+// ---- Keys offered ----
+// Names the screen that is about to wait for keys and the keys it answers,
+// made from its key table (keyOffersOf), for a device without a keyboard
+// (the page's touch strip). They stand until the next offer; an offer the
+// same as the one standing costs a comparison. The offers are constants:
+// the back end is handed them, not copies. A number entry makes its own
+// (its digits, Backspace, Enter, and Esc where Esc ends it), named by its
+// prompt.
+void offerKeys(std::string_view screen, std::span<const KeyOffer> offers);
 
 // ---- Mouse (a mouse driver's show/hide count, ranges and position) ----
 void showPointer();

@@ -11,7 +11,9 @@
 #include <ctime>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -19,6 +21,7 @@
 #include "platform/input/button_repeat.h"
 #include "platform/input/dom_keys.h"
 #include "platform/input/input_pace.h"
+#include "platform/input/key_offer.h"
 #include "platform/layout/page_description_json.h"
 #include "platform/os/program_end.h"
 #include "platform/raster/tile_tracker.h"
@@ -26,8 +29,9 @@
 // The JavaScript half (browser_device.js) keeps the page's events, the
 // canvas, the audio context and the downloads; these are its entry points.
 // Events come as text: "K<code>\t<key>\t<modifiers>", "D<x> <y> <button>",
-// "U<button>", "M<x> <y>", "L" (the pointer left the canvas) and
-// "P" (Print Screen).
+// "U<button>", "M<x> <y>", "L" (the pointer left the canvas),
+// "P" (Print Screen) and "O<kind> <code>" (an offered key taken: kind p
+// plain, e extended).
 EM_JS(int, kestravo_next_event, (char* buffer, int size), {
     const e = Module.kestravoDevice.nextEvent();
     if (e === null) return 0;
@@ -55,6 +59,11 @@ EM_JS(void, kestravo_first_present, (), { Module.kestravoDevice.firstPresent(); 
 EM_JS(void, kestravo_screen_text, (const char* text), { Module.kestravoDevice.screenText(UTF8ToString(text)); });
 // A typed entry waits for its keys (1), or has ended (0).
 EM_JS(void, kestravo_entry, (int waiting), { Module.kestravoDevice.entry(waiting !== 0); });
+// The screen waiting for keys and the keys it answers, one a line:
+// "<kind> <code>\t<cap>\t<does>", kind p (plain), e (extended) or s (Print Screen).
+EM_JS(void, kestravo_offer_keys, (const char* screen, const char* offers), {
+    Module.kestravoDevice.offerKeys(UTF8ToString(screen), UTF8ToString(offers));
+});
 // Which program has the screen: 0 the splash, 1 the designer started from it.
 EM_JS(void, kestravo_program_shown, (int depth), { Module.kestravoDevice.programShown(depth); });
 // Whether the user asks for reduced motion (prefers-reduced-motion: reduce).
@@ -109,6 +118,16 @@ public:
     void present(const Surface& surface, const PointerImage& pointer) override {
         PacedBackend::present(surface, pointer);
         sendScreenText();
+    }
+
+    void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) override {
+        std::string lines;
+        for (const KeyOffer& o : offers) {
+            const char kind = o.screenDump ? 's' : o.key.isExtended() ? 'e' : 'p';
+            lines += std::string(1, kind) + " " + std::to_string(o.key.code()) + "\t" + keyCapName(o) + "\t" +
+                     std::string(o.does) + "\n";
+        }
+        kestravo_offer_keys(std::string(screen).c_str(), lines.c_str());
     }
 
     // A page cannot move the user's pointer; our own pointer moves instead.
@@ -173,6 +192,12 @@ private:
             case 'P':
                 queueScreenDump();
                 break;
+            case 'O': {
+                const int code = std::atoi(e.c_str() + 3);
+                if (e.size() > 3 && code > 0 && code < 256)
+                    queueKey(e[1] == 'e' ? Key::extended(code) : Key::plain(code));
+                break;
+            }
             case 'M':
             case 'D': {
                 int x = 0, y = 0, button = 0;

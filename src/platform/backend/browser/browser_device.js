@@ -6,6 +6,9 @@
 //   onScreenText(text)    the cells' text, rows joined by newlines
 //   onEntry(waiting)      a typed entry waits for keys, or has ended
 //   onProgramShown(depth) 0 the splash, 1 the designer
+//   onKeysOffered(screen, offers)  the screen waiting for keys and the keys it
+//                         answers: [{ kind, code, cap, does }], kind 'p' plain,
+//                         'e' extended, 's' Print Screen
 //   onTitle(title)        the program's title ("Kestravo" or an outcome)
 //   onNotice(text)        a download made, or a print job that failed
 //   onOffer(name, save)   a file that would have been a second download of
@@ -338,8 +341,23 @@ Module['kestravoDevice'] = (function () {
     reducedMotion: function () {
       return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
     },
+    offerKeys: function (screen, lines) {
+      const offers = lines.split('\n').filter(Boolean).map((line) => {
+        const [key, cap, does] = line.split('\t');
+        const [kind, code] = key.split(' ');
+        return { kind: kind, code: Number(code), cap: cap, does: does };
+      });
+      callback('onKeysOffered', screen, offers);
+    },
     // A key from the page's own keys: code and key as a keydown gives them.
     sendKey: function (code, key, mods) { pushKey(code, key, mods || 0); },
+    // A key the program offered (offerKeys), sent as the program's own key.
+    sendOffered: function (offer) {
+      actions += 1;
+      startAudio();
+      if (ended) { finishEnd(); return; }
+      push(offer.kind === 's' ? 'P' : 'O' + offer.kind + ' ' + offer.code);
+    },
     requestScreenDump: function () { actions += 1; push('P'); },
     restart: function () { actions += 1; if (ended) finishEnd(); },
     hasEnded: function () { return ended; },
