@@ -454,6 +454,8 @@ async function checkFailures(browser, server, work) {
     const page = await browser.newPage();
     if (c.before) await page.evaluateOnNewDocument(c.before);
     if (c.block) {
+      // As on a first visit: the worker of the loads before would serve the file kept.
+      await page.setBypassServiceWorker(true);
       await page.setRequestInterception(true);
       page.on('request', (r) => (c.block.test(r.url()) ? r.respond({ status: 404, body: 'not found' }) : r.continue()));
     }
