@@ -306,6 +306,53 @@
     offerTimer = setTimeout(() => { box.textContent = ''; }, kOfferSeconds * 1000);
   }
 
+  // ---- The design kept in the address and in storage ----
+
+  // The design shown is the page's address ("#T50-2/22/4700") and is kept in
+  // the browser's storage; the designer starts at the address's design, or
+  // without one at the last shown. The start design has no address.
+  const kStoredDesign = 'kestravo-design';
+
+  function addressDesign() {
+    try { return decodeURIComponent(location.hash.slice(1)); } catch (err) { return location.hash.slice(1); }
+  }
+
+  function keptDesign() {
+    const inAddress = addressDesign();
+    if (inAddress) return inAddress;
+    try { return localStorage.getItem(kStoredDesign) || ''; } catch (err) { return ''; }
+  }
+
+  function keepDesign(address) {
+    const page = location.pathname + location.search;
+    if (addressDesign() !== address) history.replaceState(history.state, '', address ? page + '#' + address : page);
+    try {
+      if (address) localStorage.setItem(kStoredDesign, address);
+      else localStorage.removeItem(kStoredDesign);
+    } catch (err) { /* storage refused: the address alone keeps it */ }
+    window.kestravoDesign = address;
+  }
+
+  // A link copied, as the browser's clipboard allows: the clipboard API
+  // where the page is a secure one, else a selection copied.
+  function copyLink() {
+    const link = location.href;
+    const copied = () => notice('Link copied: ' + link, kNoticeSeconds);
+    const bySelection = () => {
+      const field = document.createElement('textarea');
+      field.value = link;
+      field.setAttribute('readonly', '');
+      field.className = 'offscreen';
+      document.body.appendChild(field);
+      field.select();
+      const done = document.execCommand('copy');
+      field.remove();
+      if (done) copied(); else notice('The link is ' + link, 2 * kNoticeSeconds);
+    };
+    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(link).then(copied, bySelection);
+    else bySelection();
+  }
+
   // ---- Kept for use offline, and a new version ----
 
   // The service worker keeps the page's files for use offline. A new
@@ -439,6 +486,10 @@
       onNotice: (text) => notice(text, kNoticeSeconds),
       onOffer: offer,
       onTouch: wantStrip,
+      keptDesign: keptDesign,
+      onDesignShown: keepDesign,
+      onDesignRefused: (address) => notice(`The link's design "${address}" is not one Kestravo can show: the start design instead`,
+        3 * kNoticeSeconds),
     })).then((module) => {
       device = module.kestravoDevice;
       listenToEntry();
@@ -452,6 +503,9 @@
       // must not press the button a second time.
       const backToCanvas = () => canvas.focus({ preventScroll: true });
       byId('print-screen').addEventListener('click', () => { device.requestScreenDump(); backToCanvas(); });
+      byId('copy-link').addEventListener('click', () => { copyLink(); backToCanvas(); });
+      // An address typed or opened in this tab: its design, from the splash.
+      window.addEventListener('hashchange', () => location.reload());
       byId('full-screen').addEventListener('click', () => {
         if (document.fullscreenElement) document.exitFullscreen();
         else document.documentElement.requestFullscreen();

@@ -15,8 +15,28 @@ namespace kestravo::platform {
 
 using detail::state;
 
+void playKeys(const std::vector<Key>& keys) {
+    auto& s = state();
+    s.playedKeys.insert(s.playedKeys.end(), keys.begin(), keys.end());
+}
+
+bool playingKeys() { return !state().playedKeys.empty(); }
+
+namespace {
+
+Key nextPlayedKey() {
+    auto& s = state();
+    const Key key = s.playedKeys.front();
+    s.playedKeys.pop_front();
+    return key;
+}
+
+}  // namespace
+
 void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) {
     auto& s = state();
+    // The screen the played keys pass by is not the device's to answer.
+    if (playingKeys()) return;
     const bool same = s.offeredScreen == screen && s.offeredKeys.data() == offers.data() &&
                       s.offeredKeys.size() == offers.size();
     if (same || !s.backend) return;
@@ -27,6 +47,7 @@ void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) {
 
 Key readKey() {
     auto& s = state();
+    if (playingKeys()) return nextPlayedKey();
     detail::handOverScreenText();
     s.backend->present(s.surface, detail::pointerImage());
     return keyAfterScreenDumps(s.backend->pollKey());
@@ -89,6 +110,13 @@ std::span<const KeyOffer> entryOffers(bool escapeEnds) {
     return escapeEnds ? kEntryOffers.all() : kEntryOffers.all().first(kEntryOffers.count - 1);
 }
 
+// The next key of the device, the screen handed over and shown first.
+Key waitForKey() {
+    auto& s = state();
+    detail::handOverScreenText();
+    return keyAfterScreenDumps(s.backend->waitKey(s.surface, detail::pointerImage()));
+}
+
 struct TypedLine {
     std::string text;
     bool escaped = false;  // ended by Esc instead of Enter
@@ -109,8 +137,7 @@ TypedLine readLine(int lastColumn, bool escapeEnds, std::string_view prompt) {
     while (true) {
         const int next = startColumn + static_cast<int>(typed.size());
         if (next <= lastTyped) caret.show(row, next);
-        detail::handOverScreenText();
-        const Key key = keyAfterScreenDumps(s.backend->waitKey(s.surface, detail::pointerImage()));
+        const Key key = playingKeys() ? nextPlayedKey() : waitForKey();
         caret.hide();
         if (!key.isPlain()) continue;  // extended keys do nothing here
         const char c = static_cast<char>(key.code());

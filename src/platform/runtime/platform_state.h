@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <random>
 #include <span>
@@ -53,6 +54,7 @@ struct Console {
     std::uint64_t textChanges = 0;
     std::uint64_t textHandedOver = ~std::uint64_t{0};
     MouseDriver mouse;
+    std::deque<Key> playedKeys;  // played ahead of the device's (playKeys)
     // The screen waiting for keys and the keys it answers, as last offered.
     std::string offeredScreen;
     std::span<const KeyOffer> offeredKeys;

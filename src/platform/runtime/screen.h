@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/input/key_offer.h"
@@ -74,6 +75,14 @@ float readNumber(std::string_view prompt, bool questionMark, int lastColumn = kL
 // no number.
 std::optional<float> readNumberOrEscape(std::string_view prompt, bool questionMark,
                                         int lastColumn = kLastEntryColumn);
+
+// Keys played to the program ahead of the device's, as if typed, but
+// unseen and unheard: while any is left, key reads take them without
+// presenting, tones neither sound nor hold the program, and no keys are
+// offered, so the screen they lead to is the first the device shows (a
+// kept design reached again by the keys that reach it).
+void playKeys(const std::vector<Key>& keys);
+bool playingKeys();
 
 // ---- Keys offered ----
 // Names the screen that is about to wait for keys and the keys it answers,

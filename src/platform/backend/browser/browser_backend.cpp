@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -66,12 +67,29 @@ EM_JS(void, kestravo_offer_keys, (const char* screen, const char* offers), {
 });
 // Which program has the screen: 0 the splash, 1 the designer started from it.
 EM_JS(void, kestravo_program_shown, (int depth), { Module.kestravoDevice.programShown(depth); });
+// The design the page keeps (its address's, else the last visit's), into
+// buffer; its length in bytes ("" and 0 for none).
+EM_JS(int, kestravo_kept_design, (char* buffer, int size), {
+    const address = Module.kestravoDevice.keptDesign();
+    stringToUTF8(address, buffer, size);
+    return lengthBytesUTF8(address);
+});
+EM_JS(void, kestravo_keep_design, (const char* address), { Module.kestravoDevice.keepDesign(UTF8ToString(address)); });
+EM_JS(void, kestravo_refuse_kept_design, (const char* address), {
+    Module.kestravoDevice.refuseKeptDesign(UTF8ToString(address));
+});
 // Whether the user asks for reduced motion (prefers-reduced-motion: reduce).
 EM_JS(int, kestravo_reduced_motion, (), { return Module.kestravoDevice.reducedMotion() ? 1 : 0; });
 
 namespace kestravo::platform {
 
 namespace {
+
+// Told after each present that changed the screen's text (watchScreens).
+std::function<void()>& screenWatcher() {
+    static std::function<void()> watcher;
+    return watcher;
+}
 
 // The frame of the page: each picture the program presents costs Chromium
 // some 4 ms of processor time over its processes (its frame pipeline and
@@ -239,6 +257,7 @@ private:
         if (textToSend_ == screenText_) return;
         screenText_ = textToSend_;
         kestravo_screen_text(screenText_.c_str());
+        if (screenWatcher()) screenWatcher()();
     }
 
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
@@ -269,5 +288,18 @@ void showProgramEnded(int status, const std::string& failure) {
 }
 
 void waitForRestart() { kestravo_wait_for_restart(); }
+
+std::string keptDesignAddress() {
+    char address[512];
+    const int length = kestravo_kept_design(address, sizeof address);
+    // Longer than any design's address: none the designer can show.
+    return length < static_cast<int>(sizeof address) ? std::string(address) : std::string(sizeof address, '?');
+}
+
+void keepDesignAddress(const std::string& address) { kestravo_keep_design(address.c_str()); }
+
+void refuseKeptDesign(const std::string& address) { kestravo_refuse_kept_design(address.c_str()); }
+
+void watchScreens(std::function<void()> watcher) { screenWatcher() = std::move(watcher); }
 
 }  // namespace kestravo::platform

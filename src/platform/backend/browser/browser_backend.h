@@ -6,6 +6,7 @@
 // JavaScript half is browser_device.js.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,5 +27,17 @@ std::string downloadScreenPicture(const Surface& surface);
 void showProgramEnded(int status, const std::string& failure);
 // Sleeps until the next key or click asks for the program again.
 void waitForRestart();
+
+// The design the page keeps for the designer to start at: its address's,
+// else the one shown at the last visit; "" for none.
+std::string keptDesignAddress();
+// The design shown, for the page to keep in its address and storage; ""
+// for the start design, which needs none.
+void keepDesignAddress(const std::string& address);
+// The kept design names no design the designer can show: the page says so.
+void refuseKeptDesign(const std::string& address);
+// Called after each present that changed the screen's text, so that the
+// page's program can tell the page what the screen shows.
+void watchScreens(std::function<void()> watcher);
 
 }  // namespace kestravo::platform

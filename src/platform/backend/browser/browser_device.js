@@ -14,6 +14,10 @@
 //   onOffer(name, save)   a file that would have been a second download of
 //                         one action: save() downloads it on a new gesture
 //   onTouch()             a touch was seen
+//   keptDesign()          the design the page keeps for the designer's start
+//                         (its address's, else the last visit's), '' for none
+//   onDesignShown(address) the design shown, '' for the start design
+//   onDesignRefused(address) the kept design names none the designer can show
 //   assetUrl(name)        where a file of the page is served (pdf libraries, font)
 Module['kestravoDevice'] = (function () {
   const kWidth = 640, kHeight = 480;
@@ -335,6 +339,9 @@ Module['kestravoDevice'] = (function () {
       });
     },
     firstPresent: function () { callback('onFirstPresent'); },
+    keptDesign: function () { return typeof Module['keptDesign'] === 'function' ? String(Module['keptDesign']()) : ''; },
+    keepDesign: function (address) { callback('onDesignShown', address); },
+    refuseKeptDesign: function (address) { callback('onDesignRefused', address); },
     screenText: function (text) { callback('onScreenText', text); },
     entry: function (waiting) { callback('onEntry', waiting); },
     programShown: function (depth) { callback('onProgramShown', depth); },
