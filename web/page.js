@@ -240,7 +240,7 @@
     const focused = document.activeElement === entry;
     entry.hidden = true;
     entry.value = '';
-    if (focused) byId('screen').focus({ preventScroll: true });
+    if (focused || document.activeElement === document.body) byId('screen').focus({ preventScroll: true });
   }
 
   function listenToEntry() {
@@ -275,6 +275,60 @@
     const changed = rows.filter((r, i) => r && r !== announced[i]);
     announced = rows;
     if (changed.length) byId('announce').textContent = changed.join('\n');
+  }
+
+  // ---- The keys' focus, back after a download, a dialog or a tab switch ----
+
+  // Where the program's keys go: the entry while one waits (a phone's
+  // keyboard types into it), else the canvas.
+  function keysHome() {
+    const entry = byId('entry');
+    return screen.entry && !entry.hidden ? entry : byId('screen');
+  }
+
+  function focusKeysHome() { keysHome().focus({ preventScroll: true }); }
+
+  // Back on the page (a download's panel or a dialog closed, the tab shown
+  // again), the keys are the program's at once: the focus goes where they
+  // go, unless the user has one of the page's controls focused.
+  function takeBackFocus() {
+    const active = document.activeElement;
+    if (!active || active === document.body || active === byId('screen') || active === byId('entry')) focusKeysHome();
+  }
+
+  // A browser's downloads panel may take the keys as a download starts
+  // (Firefox's does, until Esc or a click on the page): the page says so
+  // while it has them.
+  const kPanelSeconds = 3;
+  let downloadedAt = -Infinity, keysAway = false;
+
+  function downloaded(name) {
+    notice('Downloaded ' + name, kNoticeSeconds);
+    downloadedAt = performance.now();
+    if (document.hasFocus()) focusKeysHome();
+  }
+
+  function keysTakenAway() {
+    if (document.hidden || performance.now() - downloadedAt > kPanelSeconds * 1000) return;
+    keysAway = true;
+    notice('The browser\'s downloads panel has the keys: Esc, or a click on the page, gives them back', 0);
+    window.kestravoKeysAway = true;
+  }
+
+  function keysBack() {
+    if (keysAway) notice('', 0);
+    keysAway = false;
+    window.kestravoKeysAway = false;
+    takeBackFocus();
+  }
+
+  function watchFocus() {
+    window.addEventListener('blur', keysTakenAway);
+    window.addEventListener('focus', keysBack);
+    window.addEventListener('pageshow', keysBack);
+    // A click on the page around its controls leaves the keys where they go.
+    document.addEventListener('pointerup', () => { if (document.activeElement === document.body) focusKeysHome(); });
+    document.addEventListener('visibilitychange', () => { if (!document.hidden && document.hasFocus()) keysBack(); });
   }
 
   // ---- Notices of the toolbar ----
@@ -484,6 +538,7 @@
       },
       onTitle: (title) => { if (title !== 'Kestravo') notice(title, kNoticeSeconds); },
       onNotice: (text) => notice(text, kNoticeSeconds),
+      onDownloaded: downloaded,
       onOffer: offer,
       onTouch: wantStrip,
       keptDesign: keptDesign,
@@ -498,12 +553,13 @@
       canvas.addEventListener('pointerdown', () => { if (screen.entry) wantStrip(); });
       ended.addEventListener('pointerdown', () => device.restart());
       // A keyboard's Enter or Space on the button (a pointer's press already started it).
-      byId('start-again').addEventListener('click', (e) => { if (e.detail === 0) device.restart(); canvas.focus({ preventScroll: true }); });
+      byId('start-again').addEventListener('click', (e) => { if (e.detail === 0) device.restart(); focusKeysHome(); });
       // After a toolbar button the keys are the program's again: Enter
       // must not press the button a second time.
-      const backToCanvas = () => canvas.focus({ preventScroll: true });
+      const backToCanvas = focusKeysHome;
       byId('print-screen').addEventListener('click', () => { device.requestScreenDump(); backToCanvas(); });
       byId('copy-link').addEventListener('click', () => { copyLink(); backToCanvas(); });
+      watchFocus();
       // An address typed or opened in this tab: its design, from the splash.
       window.addEventListener('hashchange', () => location.reload());
       byId('full-screen').addEventListener('click', () => {

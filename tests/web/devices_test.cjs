@@ -334,6 +334,38 @@ async function checkEntryByMouse(browser, server) {
   await page.close();
 }
 
+// The focus is where the program's keys go after a page's control, a click
+// around the controls and a tab switch: the entry while one waits.
+async function checkFocusComesBack(browser, server, work) {
+  const downloads = path.join(work, 'focus-downloads');
+  fs.mkdirSync(downloads);
+  const page = await openPage(browser, server, { width: 1000, height: 800 });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  await page.keyboard.press('y');
+  await sleep(600);
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await sleep(400);
+  const seen = [];
+  await page.click('#print-screen');
+  await sleep(800);
+  seen.push(['the toolbar\'s Print Screen', await focused()]);
+  await page.click('#about');
+  seen.push(['a click on the line about Kestravo', await focused()]);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  await other.close();
+  await page.bringToFront();
+  await sleep(300);
+  seen.push(['a tab switch', await focused()]);
+  check(seen.every(([, on]) => on === 'entry'), 'in the inductance entry the focus comes back to the entry after a control, a click and a tab switch',
+    seen.map(([what, on]) => `${what}: ${on}`).join('; '));
+  await page.close();
+}
+
 // The numbers of downloads go on from the browser's last, across loads.
 async function checkNumbering(browser, server, work) {
   const downloads = path.join(work, 'downloads');
@@ -532,6 +564,7 @@ async function main() {
     await (await checkReleaseOutside(browser, server)).close();
     await checkEntryByMouse(browser, server);
     await checkNumbering(browser, server, work);
+    await checkFocusComesBack(browser, server, work);
     await checkHiddenTab(browser, server);
     await checkReducedMotion(browser, server);
     await checkForPeople(browser, server);

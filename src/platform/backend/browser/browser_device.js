@@ -10,7 +10,8 @@
 //                         answers: [{ kind, code, cap, does }], kind 'p' plain,
 //                         'e' extended, 's' Print Screen
 //   onTitle(title)        the program's title ("Kestravo" or an outcome)
-//   onNotice(text)        a download made, or a print job that failed
+//   onNotice(text)        a print job being made, or one that failed
+//   onDownloaded(name)    a file downloaded: the page says so and keeps the keys
 //   onOffer(name, save)   a file that would have been a second download of
 //                         one action: save() downloads it on a new gesture
 //   onTouch()             a touch was seen
@@ -181,9 +182,10 @@ Module['kestravoDevice'] = (function () {
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-    // The keys stay the canvas's after the download.
-    Module['canvas'].focus({ preventScroll: true });
-    callback('onNotice', 'Downloaded ' + name);
+    // The page puts the keys back where they go, and watches for a
+    // browser's panel that takes them.
+    if (typeof Module['onDownloaded'] === 'function') Module['onDownloaded'](name);
+    else Module['canvas'].focus({ preventScroll: true });
   }
 
   // One download per press of the user: a browser asks before a second one
