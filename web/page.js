@@ -49,33 +49,18 @@
     return true;
   }
 
-  // ---- The canvas fitted to the space left ----
+  // ---- The canvas fitted to the space left (canvas_view.js) ----
 
-  // Device pixels per program pixel: a whole number where that fills at
-  // least two thirds of the fitting size, else the fitting size itself.
-  function scaleFor(width, height, ratio) {
-    const fit = Math.min(width * ratio / 640, height * ratio / 480);
-    const whole = Math.floor(fit);
-    return whole >= 1 && whole / fit >= 2 / 3 ? whole : fit;
-  }
+  let canvasView = null;
+  const fitScreen = () => { if (canvasView) canvasView.fit(); };
 
-  function fitScreen() {
-    const area = byId('screen-area'), frame = byId('frame'), canvas = byId('screen');
-    const ratio = window.devicePixelRatio || 1;
-    const scale = scaleFor(area.clientWidth, area.clientHeight, ratio);
-    // Placed on whole device pixels, so that every program pixel covers the
-    // same ones: moved and scaled by transforms, exact where the layout's
-    // lengths are rounded to 1/64 of a CSS pixel (at a ratio of 1.25 or
-    // 1.5 the canvas's own picture, drawn apart from the page's, would be
-    // off by a device pixel somewhere).
-    const width = 640 * scale, height = 480 * scale;
-    const left = Math.max(0, Math.floor((area.clientWidth * ratio - width) / 2)) / ratio;
-    const top = Math.max(0, Math.floor((area.clientHeight * ratio - height) / 2)) / ratio;
-    frame.style.transform = `translate(${left}px, ${top}px)`;
-    frame.style.width = width / ratio + 'px';
-    frame.style.height = height / ratio + 'px';
-    canvas.style.transform = `scale(${scale / ratio})`;
-    window.kestravoScale = scale;
+  // In portrait on a phone the canvas is narrow: the space under it says
+  // that on its side the phone shows more, and how to zoom.
+  function showTurnHint(place) {
+    const hint = byId('turn-hint');
+    const portrait = typeof matchMedia === 'function' && matchMedia('(orientation: portrait)').matches;
+    const room = place.areaHeight - place.bottom;
+    hint.hidden = !(stripWanted && portrait && room >= 40);
   }
 
   // ---- The key strip ----
@@ -262,6 +247,7 @@
 
   function showScreenText(text) {
     screen.text = text;
+    if (canvasView) canvasView.screenChanged();
     byId('screen-text').textContent = text.replace(/ +$/gm, '');
     window.kestravoScreenText = text;
     showStrip();
@@ -476,6 +462,8 @@
 
   function start() {
     const canvas = byId('screen'), ended = byId('ended');
+    canvasView = window.createCanvasView({ area: byId('screen-area'), frame: byId('frame'), canvas: canvas,
+      onGesture: () => { if (device) device.cancelPress(); }, onFit: showTurnHint });
     fitScreen();
     window.addEventListener('resize', fitScreen);
     document.addEventListener('fullscreenchange', fitScreen);
@@ -531,6 +519,7 @@
       },
       onProgramShown: (depth) => { screen.program = depth; showStrip(); },
       onKeysOffered: (name, offers) => {
+        if (name !== screen.name && canvasView) canvasView.screenChanged();
         screen.name = name;
         screen.offers = offers;
         window.kestravoScreen = name;

@@ -368,6 +368,9 @@ Module['kestravoDevice'] = (function () {
       push(offer.kind === 's' ? 'P' : 'O' + offer.kind + ' ' + offer.code);
     },
     requestScreenDump: function () { actions += 1; push('P'); },
+    // A touch the page took for a gesture of its own (zoom): what it held
+    // comes up, and no pointer stays drawn.
+    cancelPress: function () { releaseAll(); push('L'); },
     restart: function () { actions += 1; if (ended) finishEnd(); },
     hasEnded: function () { return ended; },
   };
