@@ -215,6 +215,9 @@
     const entry = byId('entry');
     entry.readOnly = !stripWanted;
     entry.value = '';
+    // Named by the prompt it answers ("INDUCTANCE nH").
+    const prompt = screen.name.replace(/[=?]\s*$/, '').trim();
+    entry.setAttribute('aria-label', prompt ? 'The number for ' + prompt : 'The number the screen asks for');
     entry.hidden = false;
     entry.focus({ preventScroll: true });
   }
@@ -240,27 +243,16 @@
     });
   }
 
-  // ---- The text of the screen, for screen readers ----
+  // ---- The screen for screen readers (screen_words.js) ----
 
-  let announced = [], announceTimer = 0;
-  const kAnnouncePause = 1500;  // ms between two announcements at most
+  let screenWords = null;
 
   function showScreenText(text) {
     screen.text = text;
     if (canvasView) canvasView.screenChanged();
-    byId('screen-text').textContent = text.replace(/ +$/gm, '');
     window.kestravoScreenText = text;
     showStrip();
-    if (!announceTimer) announceTimer = setTimeout(announce, kAnnouncePause);
-  }
-
-  // The rows that changed since the last announcement, read out politely.
-  function announce() {
-    announceTimer = 0;
-    const rows = screen.text.split('\n').map((r) => r.trim());
-    const changed = rows.filter((r, i) => r && r !== announced[i]);
-    announced = rows;
-    if (changed.length) byId('announce').textContent = changed.join('\n');
+    screenWords.showText(text);
   }
 
   // ---- The keys' focus, back after a download, a dialog or a tab switch ----
@@ -462,6 +454,7 @@
 
   function start() {
     const canvas = byId('screen'), ended = byId('ended');
+    screenWords = window.createScreenWords();
     canvasView = window.createCanvasView({ area: byId('screen-area'), frame: byId('frame'), canvas: canvas,
       onGesture: () => { if (device) device.cancelPress(); }, onFit: showTurnHint });
     fitScreen();
@@ -486,6 +479,8 @@
       screen.name = 'ended';
       screen.offers = [];
       showStrip();
+      screenWords.clear();
+      screenWords.screenWaiting('', []);
       endEntry();
     };
     loadProgram().then(() => createKestravo({
@@ -517,13 +512,19 @@
         if (waiting) startEntry(); else endEntry();
         showStrip();
       },
-      onProgramShown: (depth) => { screen.program = depth; showStrip(); },
+      onProgramShown: (depth) => {
+        screen.program = depth;
+        if (depth === 0) screenWords.clear();
+        showStrip();
+      },
+      onScreenWords: (words) => screenWords.showWords(words),
       onKeysOffered: (name, offers) => {
         if (name !== screen.name && canvasView) canvasView.screenChanged();
         screen.name = name;
         screen.offers = offers;
         window.kestravoScreen = name;
         showStrip();
+        screenWords.screenWaiting(name, offers);
       },
       onTitle: (title) => { if (title !== 'Kestravo') notice(title, kNoticeSeconds); },
       onNotice: (text) => notice(text, kNoticeSeconds),

@@ -5,6 +5,7 @@
 // screen dimmed; the next key or click starts it again on a fresh state.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/browser/browser_backend.h"
 #include "platform/runtime/browser_programs.h"
@@ -15,6 +16,7 @@
 #include "splash/splash.h"
 #include "ui/kept_design.h"
 #include "ui/main_loop.h"
+#include "ui/screen_words.h"
 
 namespace pf = kestravo::platform;
 
@@ -44,12 +46,33 @@ std::string addressOf(const kestravo::DesignInputs& design) {
     return address == kestravo::designAddress(kestravo::kStartDesign) ? std::string() : address;
 }
 
-void tellPageTheDesign() {
-    if (!runningDesigner) return;
+void tellPageTheAddress() {
     const std::string address = addressOf(runningDesigner->inputs);
     if (address == addressShown) return;
     addressShown = address;
     pf::keepDesignAddress(address);
+}
+
+// The screen in words, one item a line, as the page reads them.
+std::string wordsOf(const kestravo::ScreenWords& words) {
+    std::string lines = "h\t" + words.heading + "\n";
+    if (!words.focus.empty()) lines += "f\t" + words.focus + "\n";
+    for (const kestravo::LabelledValue& v : words.figures) lines += "v\t" + v.label + "\t" + v.value + "\n";
+    for (const std::string& line : words.text) lines += "t\t" + line + "\n";
+    return lines;
+}
+
+std::string wordsShown;
+
+// The page's address and its screen-reader view follow what the designer
+// shows; the splash has neither.
+void tellPageTheScreen(std::string_view screen) {
+    if (!runningDesigner) return;
+    tellPageTheAddress();
+    const std::string words = wordsOf(kestravo::screenInWords(*runningDesigner, screen));
+    if (words == wordsShown) return;
+    wordsShown = words;
+    pf::describeScreen(words);
 }
 
 // The designer on a state the page's watcher reads, started at the kept
@@ -63,6 +86,7 @@ void runPageDesigner() {
     const std::string kept = pf::keptDesignAddress();
     // No address is a line end: the first screen is told whatever it is.
     addressShown = "\n";
+    wordsShown.clear();
     const std::optional<kestravo::DesignInputs> design = kestravo::designFromAddress(kept);
     if (design) {
         kestravo::runDesignerAt(designer, *design);
@@ -76,7 +100,7 @@ void runPageDesigner() {
 
 int main() {
     pf::registerInProcessProgram("kestravo", runPageDesigner);
-    pf::watchScreens(tellPageTheDesign);
+    pf::watchScreens(tellPageTheScreen);
     while (true) {
         std::string failure;
         const int status =

@@ -224,9 +224,9 @@ async function designByTouch(page, work, phone) {
   const shown = path.join(work, 'touch-page.png');
   await canvasPicture(page, shown);
   compareWithDesktop(work, steps, shown, `${phone.label}: the design by touch shows the desktop's results`);
-  compareTextWithDesktop(work, steps, await screenText(page), `${phone.label}: the text for screen readers is the screen's`);
-  const mirror = await page.evaluate(() => document.getElementById('screen-text').textContent);
-  check(mirror.includes('INDUCTANCE nH   1000'), `${phone.label}: the offscreen region reads the results`, mirror);
+  compareTextWithDesktop(work, steps, await screenText(page), `${phone.label}: the screen's text is the desktop's`);
+  const words = await page.evaluate(() => document.getElementById('screen-words').textContent);
+  check(words.includes('Inductance: 1000 nH'), `${phone.label}: the screen-reader view reads the design`, words);
 
   // The help's strip pages; its Esc goes back to the designer's.
   await tapStripKey(page, 'F1');
@@ -519,7 +519,7 @@ async function checkForPeople(browser, server) {
   }
   check(reached.includes('print-screen') && reached.includes('full-screen'), 'Tab reaches the toolbar\'s buttons', reached.join(' '));
 
-  // Ten quick steps are announced once, politely, with what they changed.
+  // Ten quick steps are announced once, politely, with the item they reached.
   await page.focus('#screen');
   await page.keyboard.press('y');
   await sleep(2000);
@@ -535,8 +535,8 @@ async function checkForPeople(browser, server) {
     return { live: region.getAttribute('aria-live'), count: window.kestravoAnnounced, text: region.textContent };
   });
   const size = chosenSize(await screenText(page));
-  check(announced.live === 'polite' && announced.count >= 1 && announced.count <= 2 && announced.text.includes(size + '-'),
-    'quick steps are announced politely, at most every 1.5 s, with the rows they changed', JSON.stringify(announced) + ' size ' + size);
+  check(announced.live === 'polite' && announced.count === 1 && announced.text.startsWith(`size ${size}, `) && announced.text.length < 60,
+    'ten quick steps are announced once, politely and shortly, with the size they reached', JSON.stringify(announced) + ' size ' + size);
   // The end is announced.
   await page.keyboard.press('Escape');
   await sleep(800);

@@ -75,6 +75,7 @@ EM_JS(int, kestravo_kept_design, (char* buffer, int size), {
     return lengthBytesUTF8(address);
 });
 EM_JS(void, kestravo_keep_design, (const char* address), { Module.kestravoDevice.keepDesign(UTF8ToString(address)); });
+EM_JS(void, kestravo_describe_screen, (const char* words), { Module.kestravoDevice.describeScreen(UTF8ToString(words)); });
 EM_JS(void, kestravo_refuse_kept_design, (const char* address), {
     Module.kestravoDevice.refuseKeptDesign(UTF8ToString(address));
 });
@@ -85,9 +86,10 @@ namespace kestravo::platform {
 
 namespace {
 
-// Told after each present that changed the screen's text (watchScreens).
-std::function<void()>& screenWatcher() {
-    static std::function<void()> watcher;
+// Told after each present that changed the screen's text or the screen
+// waiting (watchScreens).
+std::function<void(std::string_view)>& screenWatcher() {
+    static std::function<void(std::string_view)> watcher;
     return watcher;
 }
 
@@ -135,7 +137,11 @@ public:
     // alone when the picture is as the canvas shows it already.
     void present(const Surface& surface, const PointerImage& pointer) override {
         PacedBackend::present(surface, pointer);
-        sendScreenText();
+        const bool textChanged = sendScreenText();
+        if ((textChanged || offeredScreen_ != watchedScreen_) && screenWatcher()) {
+            watchedScreen_ = offeredScreen_;
+            screenWatcher()(offeredScreen_);
+        }
     }
 
     void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) override {
@@ -145,7 +151,8 @@ public:
             lines += std::string(1, kind) + " " + std::to_string(o.key.code()) + "\t" + keyCapName(o) + "\t" +
                      std::string(o.does) + "\n";
         }
-        kestravo_offer_keys(std::string(screen).c_str(), lines.c_str());
+        offeredScreen_ = screen;
+        kestravo_offer_keys(offeredScreen_.c_str(), lines.c_str());
     }
 
     // A page cannot move the user's pointer; our own pointer moves instead.
@@ -252,12 +259,13 @@ private:
     bool mirrorsScreenText() const override { return true; }
     void showScreenText(const std::string& rows) override { textToSend_ = rows; }
 
-    // The cells' text goes to the page when it differs from what it has.
-    void sendScreenText() {
-        if (textToSend_ == screenText_) return;
+    // The cells' text goes to the page when it differs from what it has;
+    // tells whether it did.
+    bool sendScreenText() {
+        if (textToSend_ == screenText_) return false;
         screenText_ = textToSend_;
         kestravo_screen_text(screenText_.c_str());
-        if (screenWatcher()) screenWatcher()();
+        return true;
     }
 
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
@@ -266,6 +274,8 @@ private:
     int programDepth_ = 0;       // 0 the splash, 1 the designer it started
     std::string screenText_;     // the cells' text the page has
     std::string textToSend_;     // the cells' text as the screen services last handed it over
+    std::string offeredScreen_;  // the screen waiting for keys, by its offer's name
+    std::string watchedScreen_;  // that name as the watcher was last told it
 };
 
 }  // namespace
@@ -300,6 +310,8 @@ void keepDesignAddress(const std::string& address) { kestravo_keep_design(addres
 
 void refuseKeptDesign(const std::string& address) { kestravo_refuse_kept_design(address.c_str()); }
 
-void watchScreens(std::function<void()> watcher) { screenWatcher() = std::move(watcher); }
+void watchScreens(std::function<void(std::string_view)> watcher) { screenWatcher() = std::move(watcher); }
+
+void describeScreen(const std::string& words) { kestravo_describe_screen(words.c_str()); }
 
 }  // namespace kestravo::platform

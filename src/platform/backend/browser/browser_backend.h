@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/backend.h"
 #include "platform/layout/page_description.h"
@@ -36,8 +37,13 @@ std::string keptDesignAddress();
 void keepDesignAddress(const std::string& address);
 // The kept design names no design the designer can show: the page says so.
 void refuseKeptDesign(const std::string& address);
-// Called after each present that changed the screen's text, so that the
-// page's program can tell the page what the screen shows.
-void watchScreens(std::function<void()> watcher);
+// Called after each present that changed the screen's text or the screen
+// waiting for keys (by the name it offers them by), so that the page's
+// program can tell the page what the screen shows.
+void watchScreens(std::function<void(std::string_view screen)> watcher);
+// The screen in words for the page's screen-reader view, one item a line:
+// "h\t<heading>", "f\t<the item in focus>", "v\t<label>\t<value>",
+// "t\t<a line of text>".
+void describeScreen(const std::string& words);
 
 }  // namespace kestravo::platform

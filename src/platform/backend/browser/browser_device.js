@@ -19,6 +19,8 @@
 //                         (its address's, else the last visit's), '' for none
 //   onDesignShown(address) the design shown, '' for the start design
 //   onDesignRefused(address) the kept design names none the designer can show
+//   onScreenWords(words)  the screen in words, one item a line: "h\t<heading>",
+//                         "f\t<focus>", "v\t<label>\t<value>", "t\t<text line>"
 //   assetUrl(name)        where a file of the page is served (pdf libraries, font)
 Module['kestravoDevice'] = (function () {
   const kWidth = 640, kHeight = 480;
@@ -344,6 +346,7 @@ Module['kestravoDevice'] = (function () {
     keptDesign: function () { return typeof Module['keptDesign'] === 'function' ? String(Module['keptDesign']()) : ''; },
     keepDesign: function (address) { callback('onDesignShown', address); },
     refuseKeptDesign: function (address) { callback('onDesignRefused', address); },
+    describeScreen: function (words) { callback('onScreenWords', words); },
     screenText: function (text) { callback('onScreenText', text); },
     entry: function (waiting) { callback('onEntry', waiting); },
     programShown: function (depth) { callback('onProgramShown', depth); },
