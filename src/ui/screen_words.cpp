@@ -1,7 +1,8 @@
 #include "ui/screen_words.h"
 
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "info/cross_reference.h"
 #include "info/help_text.h"
@@ -107,16 +108,30 @@ std::vector<std::string> textOf(const Lines& lines) {
     return text;
 }
 
+// The words of a row, split at its blanks.
+std::vector<std::string_view> wordsOf(std::string_view row) {
+    std::vector<std::string_view> words;
+    while (true) {
+        const std::size_t start = row.find_first_not_of(' ');
+        if (start == std::string_view::npos) return words;
+        row.remove_prefix(start);
+        const std::size_t end = row.find(' ');
+        words.push_back(row.substr(0, end));
+        if (end == std::string_view::npos) return words;
+        row.remove_prefix(end);
+    }
+}
+
 // The cross-reference's rows of grades, each a line naming its columns.
 std::vector<std::string> crossReferenceText() {
     static constexpr std::string_view kMakers[] = {"Ferrodynics", "Cores International", "Pyroferics", "Permacore",
                                                    "Quality"};
     std::vector<std::string> text{"Core material cross reference: the grades of four makers for each Ferrodynics mix"};
     for (std::size_t row = 3; row < kCrossRefRows.size(); ++row) {
-        std::istringstream cells{std::string(kCrossRefRows[row])};
-        std::string line, cell;
-        for (std::size_t column = 0; column < std::size(kMakers) && cells >> cell; ++column)
-            line += (column ? ", " : "") + std::string(kMakers[column]) + " " + cell;
+        const std::vector<std::string_view> cells = wordsOf(kCrossRefRows[row]);
+        std::string line;
+        for (std::size_t column = 0; column < std::size(kMakers) && column < cells.size(); ++column)
+            line += (column ? ", " : "") + std::string(kMakers[column]) + " " + std::string(cells[column]);
         text.push_back(line);
     }
     return text;
