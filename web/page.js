@@ -1,7 +1,10 @@
-// The page around the program: the canvas fitted to the window in device
-// pixels, the key strip for touch screens, the entry the phone's keyboard
-// types into, the toolbar and its notices, the text of the screen for screen
-// readers, and a plain word when the program cannot start.
+// The page around the program: the program started and started again, the
+// key strip for touch screens with the keys the screen offers, the splash's
+// question answered by a tap, the entry the phone's keyboard types into,
+// the keys' focus, the toolbar and its notices, and a plain word when the
+// program cannot start. Beside it: the canvas's view (canvas_view.js), the
+// screen in words (screen_words.js), the design kept (kept_design.js) and
+// the copy kept for use offline (offline.js).
 'use strict';
 
 (function () {
@@ -246,6 +249,8 @@
   // ---- The screen for screen readers (screen_words.js) ----
 
   let screenWords = null;
+  // The design in the address and in storage (kept_design.js).
+  let keptDesign = null;
 
   function showScreenText(text) {
     screen.text = text;
@@ -338,108 +343,6 @@
     offerTimer = setTimeout(() => { box.textContent = ''; }, kOfferSeconds * 1000);
   }
 
-  // ---- The design kept in the address and in storage ----
-
-  // The design shown is the page's address ("#T50-2/22/4700") and is kept in
-  // the browser's storage; the designer starts at the address's design, or
-  // without one at the last shown. The start design has no address.
-  const kStoredDesign = 'kestravo-design';
-
-  function addressDesign() {
-    try { return decodeURIComponent(location.hash.slice(1)); } catch (err) { return location.hash.slice(1); }
-  }
-
-  function keptDesign() {
-    const inAddress = addressDesign();
-    if (inAddress) return inAddress;
-    try { return localStorage.getItem(kStoredDesign) || ''; } catch (err) { return ''; }
-  }
-
-  function keepDesign(address) {
-    const page = location.pathname + location.search;
-    if (addressDesign() !== address) history.replaceState(history.state, '', address ? page + '#' + address : page);
-    try {
-      if (address) localStorage.setItem(kStoredDesign, address);
-      else localStorage.removeItem(kStoredDesign);
-    } catch (err) { /* storage refused: the address alone keeps it */ }
-    window.kestravoDesign = address;
-  }
-
-  // A link copied, as the browser's clipboard allows: the clipboard API
-  // where the page is a secure one, else a selection copied.
-  function copyLink() {
-    const link = location.href;
-    const copied = () => notice('Link copied: ' + link, kNoticeSeconds);
-    const bySelection = () => {
-      const field = document.createElement('textarea');
-      field.value = link;
-      field.setAttribute('readonly', '');
-      field.className = 'offscreen';
-      document.body.appendChild(field);
-      field.select();
-      const done = document.execCommand('copy');
-      field.remove();
-      if (done) copied(); else notice('The link is ' + link, 2 * kNoticeSeconds);
-    };
-    if (navigator.clipboard && window.isSecureContext) navigator.clipboard.writeText(link).then(copied, bySelection);
-    else bySelection();
-  }
-
-  // ---- Kept for use offline, and a new version ----
-
-  // The service worker keeps the page's files for use offline. A new
-  // version's worker waits beside it: the page says it is ready and lets it
-  // take over on the reload asked for, or at once on the next visit (the
-  // page then loads again, from the new version).
-  let takingOver = false;
-
-  function takeOver(worker) {
-    takingOver = true;
-    worker.postMessage('take over');
-  }
-
-  function versionOf(worker) {
-    return new Promise((resolve) => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = (e) => resolve(String(e.data));
-      worker.postMessage('version', [channel.port2]);
-    });
-  }
-
-  function offerNewVersion(worker) {
-    versionOf(worker).then((version) => {
-      const box = byId('update');
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = 'reload';
-      button.addEventListener('click', () => takeOver(worker));
-      box.replaceChildren(`Kestravo ${version} is ready — `, button);
-      box.hidden = false;
-    });
-  }
-
-  function watchForNewVersion(registration) {
-    const waitingFor = (worker) => {
-      worker.addEventListener('statechange', () => { if (worker.state === 'installed') offerNewVersion(worker); });
-    };
-    if (registration.installing && navigator.serviceWorker.controller) waitingFor(registration.installing);
-    registration.addEventListener('updatefound', () => {
-      if (navigator.serviceWorker.controller) waitingFor(registration.installing);
-    });
-  }
-
-  function keepForOffline() {
-    if (!('serviceWorker' in navigator)) return;
-    const workers = navigator.serviceWorker;
-    workers.addEventListener('controllerchange', () => { if (takingOver) location.reload(); });
-    workers.register('service_worker.js').then((registration) => {
-      window.kestravoWorker = registration;
-      // A version found on an earlier visit takes over now.
-      if (registration.waiting && workers.controller) takeOver(registration.waiting);
-      else watchForNewVersion(registration);
-    }, (err) => console.warn('kestravo: no offline copy: ' + err));
-  }
-
   // ---- Starting ----
 
   function loadProgram() {
@@ -455,6 +358,7 @@
   function start() {
     const canvas = byId('screen'), ended = byId('ended');
     screenWords = window.createScreenWords();
+    keptDesign = window.createKeptDesign({ notice: (text, seconds) => notice(text, seconds || kNoticeSeconds) });
     canvasView = window.createCanvasView({ area: byId('screen-area'), frame: byId('frame'), canvas: canvas,
       onGesture: () => { if (device) device.cancelPress(); }, onFit: showTurnHint });
     fitScreen();
@@ -489,7 +393,7 @@
       locateFile: (name) => assetUrl(name),
       onFirstPresent: () => {
         window.kestravoFirstFrame = performance.now();
-        keepForOffline();
+        window.keepForOffline();
       },
       onProgramEnd: () => {
         showEnd('Kestravo has ended — press a key to start again');
@@ -531,8 +435,8 @@
       onDownloaded: downloaded,
       onOffer: offer,
       onTouch: wantStrip,
-      keptDesign: keptDesign,
-      onDesignShown: keepDesign,
+      keptDesign: keptDesign.kept,
+      onDesignShown: keptDesign.keep,
       onDesignRefused: (address) => notice(`The link's design "${address}" is not one Kestravo can show: the start design instead`,
         3 * kNoticeSeconds),
     })).then((module) => {
@@ -548,7 +452,7 @@
       // must not press the button a second time.
       const backToCanvas = focusKeysHome;
       byId('print-screen').addEventListener('click', () => { device.requestScreenDump(); backToCanvas(); });
-      byId('copy-link').addEventListener('click', () => { copyLink(); backToCanvas(); });
+      byId('copy-link').addEventListener('click', () => { keptDesign.copyLink(); backToCanvas(); });
       watchFocus();
       // An address typed or opened in this tab: its design, from the splash.
       window.addEventListener('hashchange', () => location.reload());
