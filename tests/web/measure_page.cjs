@@ -58,12 +58,19 @@ async function countingServer(root) {
   return server;
 }
 
+// What the page itself fetched until its first frame, by its own resource
+// timing (the service worker, which it registers then, fetches apart).
+function pageBytesToFirstFrame(page) {
+  return page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+    .filter((e) => e.responseEnd <= window.kestravoFirstFrame).reduce((sum, e) => sum + e.transferSize, 0));
+}
+
 // The visits of a fresh profile, each on a server of its own (a new origin,
-// nothing kept): the first frame of the first visit and what the server
-// sent until then; what it sent once the service worker controls the page
-// and has filled its cache, and nothing printed yet; then five return
-// visits (the tab closed, the address opened in a new one), their first
-// frames and what the server sent for them.
+// nothing kept): the first frame of the first visit and what the page
+// fetched until then; what the server sent once the service worker
+// controls the page and has filled its cache, and nothing printed yet;
+// then five return visits (the tab closed, the address opened in a new
+// one), their first frames and what the server sent for them.
 async function visitsOf(browser) {
   const server = await countingServer(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -75,7 +82,7 @@ async function visitsOf(browser) {
   try {
     let page = await browser.newPage();
     const fresh = await first(page);
-    const toFirstFrame = server.sent();
+    const toFirstFrame = await pageBytesToFirstFrame(page);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
     await page.evaluate(() => navigator.serviceWorker.ready);
     await sleep(1500);
@@ -125,8 +132,8 @@ const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
 const msList = (xs) => xs.map((t) => t.toFixed(0)).join(', ');
 
 function tellVisits(browserName, v) {
-  console.log(`${browserName} fresh profile: first presented frame ${v.fresh.toFixed(0)} ms, ${kib(v.toFirstFrame)} sent until then, ` +
-    `${kib(v.beforePrint)} before the first print once the service worker has filled its cache`);
+  console.log(`${browserName} fresh profile: first presented frame ${v.fresh.toFixed(0)} ms, ${kib(v.toFirstFrame)} fetched by the page until then; ` +
+    `${kib(v.beforePrint)} sent by the server before the first print, once the service worker has filled its cache`);
   console.log(`${browserName} return visits (from the service worker's cache): first frame median ${median(v.returns).toFixed(0)} ms ` +
     `(${msList(v.returns)}), ${kib(v.returnBytes)} sent a visit`);
 }
