@@ -4,6 +4,9 @@
 // light desktops too.
 //
 // make_icon SIZE OUTPUT.png [SIZE OUTPUT.png]...
+// make_icon --maskable SIZE OUTPUT.png  the web page's icon that a phone crops
+//                                     to its own shape: the emblem within the
+//                                     middle 60 % on the page's black, opaque
 // make_icon --table SIZE OUTPUT.cpp   the same pixels as a C++ table of ARGB
 //                                     words, windowIcon(), for the window
 // make_icon --svg OUTPUT.svg          the scalable icon: the emblem's outlines
@@ -64,6 +67,24 @@ std::vector<unsigned char> scaleEmblem(int size) {
             p[1] = static_cast<unsigned char>(a ? g / a : 0);
             p[2] = static_cast<unsigned char>(a ? b / a : 0);
             p[3] = static_cast<unsigned char>(255 * a / n);
+        }
+    return out;
+}
+
+// A maskable icon: every pixel opaque, the emblem inside the circle of 80 %
+// of the side that every mask keeps (the emblem's square takes 60 %, its
+// corners, which are background, just inside the circle).
+std::vector<unsigned char> maskableIcon(int size) {
+    const int side = size * 6 / 10, offset = (size - side) / 2;
+    const std::vector<unsigned char> emblem = scaleEmblem(side);
+    std::vector<unsigned char> out(static_cast<std::size_t>(size) * size * 4, 0);
+    for (std::size_t i = 3; i < out.size(); i += 4) out[i] = 255;  // the page's black
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const unsigned char* p = &emblem[(static_cast<std::size_t>(y) * side + x) * 4];
+            unsigned char* q = &out[(static_cast<std::size_t>(y + offset) * size + x + offset) * 4];
+            // Over black: the colour weighted by its cover.
+            for (int c = 0; c < 3; ++c) q[c] = static_cast<unsigned char>(p[c] * p[3] / 255);
         }
     return out;
 }
@@ -232,14 +253,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool table = argc == 4 && std::string(argv[1]) == "--table";
-    if (!table && (argc < 3 || argc % 2 == 0)) {
+    const bool maskable = argc == 4 && std::string(argv[1]) == "--maskable";
+    if (!table && !maskable && (argc < 3 || argc % 2 == 0)) {
         std::fprintf(stderr,
-                     "usage: make_icon SIZE OUTPUT.png [SIZE OUTPUT.png]... | --table SIZE OUTPUT.cpp | --svg OUTPUT.svg\n");
+                     "usage: make_icon SIZE OUTPUT.png [SIZE OUTPUT.png]... | --maskable SIZE OUTPUT.png | "
+                     "--table SIZE OUTPUT.cpp | --svg OUTPUT.svg\n");
         return 2;
     }
     pf::installMemoryBackend();
     pf::setGraphicsMode(60);
     kestravo::splash::drawToroidEmblem(kOriginX, kOriginY, kSideColour, kFaceColour, true);
+    if (maskable) {
+        const int size = std::atoi(argv[2]);
+        if (size >= 48 && size <= 1024 && writeRgba(maskableIcon(size), size, argv[3])) return 0;
+        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[3]);
+        return 1;
+    }
     if (table) {
         const int size = std::atoi(argv[2]);
         if (size >= 16 && size <= 256 && writeTable(scaleEmblem(size), size, argv[3])) return 0;

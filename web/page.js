@@ -1,7 +1,10 @@
-// The page around the program: the canvas fitted to the window in device
-// pixels, the key strip for touch screens, the entry the phone's keyboard
-// types into, the toolbar and its notices, the text of the screen for screen
-// readers, and a plain word when the program cannot start.
+// The page around the program: the program started and started again, the
+// key strip for touch screens with the keys the screen offers, the splash's
+// question answered by a tap, the entry the phone's keyboard types into,
+// the keys' focus, the toolbar and its notices, and a plain word when the
+// program cannot start. Beside it: the canvas's view (canvas_view.js), the
+// screen in words (screen_words.js), the design kept (kept_design.js) and
+// the copy kept for use offline (offline.js).
 'use strict';
 
 (function () {
@@ -49,77 +52,42 @@
     return true;
   }
 
-  // ---- The canvas fitted to the space left ----
+  // ---- The canvas fitted to the space left (canvas_view.js) ----
 
-  // Device pixels per program pixel: a whole number where that fills at
-  // least two thirds of the fitting size, else the fitting size itself.
-  function scaleFor(width, height, ratio) {
-    const fit = Math.min(width * ratio / 640, height * ratio / 480);
-    const whole = Math.floor(fit);
-    return whole >= 1 && whole / fit >= 2 / 3 ? whole : fit;
-  }
+  let canvasView = null;
+  const fitScreen = () => { if (canvasView) canvasView.fit(); };
 
-  function fitScreen() {
-    const area = byId('screen-area'), frame = byId('frame'), canvas = byId('screen');
-    const ratio = window.devicePixelRatio || 1;
-    const scale = scaleFor(area.clientWidth, area.clientHeight, ratio);
-    // Placed on whole device pixels, so that every program pixel covers the
-    // same ones: moved and scaled by transforms, exact where the layout's
-    // lengths are rounded to 1/64 of a CSS pixel (at a ratio of 1.25 or
-    // 1.5 the canvas's own picture, drawn apart from the page's, would be
-    // off by a device pixel somewhere).
-    const width = 640 * scale, height = 480 * scale;
-    const left = Math.max(0, Math.floor((area.clientWidth * ratio - width) / 2)) / ratio;
-    const top = Math.max(0, Math.floor((area.clientHeight * ratio - height) / 2)) / ratio;
-    frame.style.transform = `translate(${left}px, ${top}px)`;
-    frame.style.width = width / ratio + 'px';
-    frame.style.height = height / ratio + 'px';
-    canvas.style.transform = `scale(${scale / ratio})`;
-    window.kestravoScale = scale;
+  // In portrait on a phone the canvas is narrow: the space under it says
+  // that on its side the phone shows more, and how to zoom.
+  function showTurnHint(place) {
+    const hint = byId('turn-hint');
+    const portrait = typeof matchMedia === 'function' && matchMedia('(orientation: portrait)').matches;
+    const room = place.areaHeight - place.bottom;
+    hint.hidden = !(stripWanted && portrait && room >= 40);
   }
 
   // ---- The key strip ----
 
-  // Each key as a keydown gives it: code, key, modifiers (4: Alt).
-  const kKeys = {
-    'Y': ['KeyY', 'y'], 'N': ['KeyN', 'n'], 'S': ['KeyS', 's'], 'P': ['KeyP', 'p'],
-    '↑': ['ArrowUp', 'ArrowUp'], '↓': ['ArrowDown', 'ArrowDown'], '←': ['ArrowLeft', 'ArrowLeft'], '→': ['ArrowRight', 'ArrowRight'],
-    'Enter': ['Enter', 'Enter'], 'Esc': ['Escape', 'Escape'], 'Backspace': ['Backspace', 'Backspace'],
-    'PgUp': ['PageUp', 'PageUp'], 'PgDn': ['PageDown', 'PageDown'], 'Alt-F1': ['F1', 'F1', 4],
-    'F1': ['F1', 'F1'], 'F2': ['F2', 'F2'], 'F3': ['F3', 'F3'], 'F8': ['F8', 'F8'], 'F9': ['F9', 'F9'], 'F10': ['F10', 'F10'],
-  };
-  const kKeyTitles = { '↑': 'Up', '↓': 'Down', '←': 'Left', '→': 'Right', 'PgUp': 'Page Up', 'PgDn': 'Page Down' };
-  // The keys each kind of screen takes.
-  const kScreenKeys = {
-    splash: ['Y', 'N'],
-    designer: ['↑', '↓', '←', '→', 'Enter', 'Esc', 'Alt-F1', 'F1', 'F2', 'F3', 'F8', 'F9', 'F10'],
-    viewer: ['↑', '↓', 'PgUp', 'PgDn', 'Esc'],
-    faxMenu: ['P', 'S', 'Esc'],
-    entry: ['Enter', 'Backspace', 'Esc'],
-  };
+  // The strip holds the keys the screen waiting answers, as the program
+  // offers them from its own key tables: each key's cap and, where the
+  // screen says so, what it does there.
+  const kCapTitles = { '↑': 'Up', '↓': 'Down', '←': 'Left', '→': 'Right', 'PgUp': 'Page Up', 'PgDn': 'Page Down', '⌫': 'Backspace' };
+  // Caps shown shorter than the program names them, to fit a keypad's cell.
+  const kShortCaps = { 'Backspace': '⌫' };
   // A held key repeats as the keyboard's does: after half a second, ten times a second.
   const kRepeatDelay = 500, kRepeatEvery = 100;
 
-  const screen = { program: 0, entry: false, text: '' };
+  // The program's screen: which program runs (0 the splash), whether a
+  // typed entry waits, its text, and the screen waiting for keys with the
+  // keys it offers.
+  const screen = { program: 0, entry: false, text: '', name: '', offers: [] };
   let device = null, stripWanted = false, shownKeys = '';
 
-  function screenKind() {
-    if (screen.entry) return 'entry';
-    if (screen.program === 0) return 'splash';
-    const rows = screen.text.split('\n');
-    if (/HELP MENU|ABOUT Ferrodynics/.test(rows[3] || '')) return 'viewer';
-    if (screen.text.includes('to start over')) return 'faxMenu';
-    return 'designer';
-  }
-
-  function keyButton(name) {
-    const [code, key, mods] = kKeys[name];
+  // A button that repeats its press while held, as a keyboard's key does.
+  function holdingButton(label, press) {
     const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = name;
-    if (kKeyTitles[name]) button.setAttribute('aria-label', `${name} (${kKeyTitles[name]})`);
     let repeat = 0;
-    const send = () => device && device.sendKey(code, key, mods || 0);
     const stop = () => { clearTimeout(repeat); repeat = 0; button.classList.remove('held'); };
     button.stopRepeat = stop;
     button.addEventListener('pointerdown', (e) => {
@@ -128,29 +96,69 @@
       try { button.setPointerCapture(e.pointerId); } catch (err) { /* gone already */ }
       stop();
       button.classList.add('held');
-      send();
+      press();
       // A key of a strip that has changed under the finger repeats no more.
-      const again = (ms) => { repeat = setTimeout(() => { if (button.isConnected) { send(); again(kRepeatEvery); } }, ms); };
+      const again = (ms) => { repeat = setTimeout(() => { if (button.isConnected) { press(); again(kRepeatEvery); } }, ms); };
       again(kRepeatDelay);
     });
     for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, stop);
     button.addEventListener('mousedown', (e) => e.preventDefault());
     // Enter or Space on the focused button: the keyboard's click.
-    button.addEventListener('click', (e) => { if (e.detail === 0) send(); });
+    button.addEventListener('click', (e) => { if (e.detail === 0) press(); });
+    button.setAttribute('aria-label', label);
+    return button;
+  }
+
+  function keyButton(offer) {
+    const shown = kShortCaps[offer.cap] || offer.cap, title = kCapTitles[shown];
+    const label = [title ? `${shown} (${title})` : shown, offer.does].filter(Boolean).join(', ');
+    const button = holdingButton(label, () => device && device.sendOffered(offer));
+    button.dataset.cap = offer.cap;
+    const cap = document.createElement('span');
+    cap.className = 'cap';
+    cap.textContent = shown;
+    button.appendChild(cap);
+    if (offer.does) {
+      const does = document.createElement('span');
+      does.className = 'does';
+      does.textContent = offer.does;
+      button.appendChild(does);
+    }
+    return button;
+  }
+
+  // The phone's own keyboard for a number entry, brought up by a tap (a
+  // keyboard comes up only for a focus the user's gesture gave).
+  function phoneKeyboardButton() {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.dataset.cap = 'keyboard';
+    button.className = 'page-key';
+    button.textContent = '⌨';
+    button.setAttribute('aria-label', 'The phone\'s keyboard');
+    button.stopRepeat = () => {};
+    button.addEventListener('click', () => {
+      const entry = byId('entry');
+      entry.blur();
+      entry.focus({ preventScroll: true });
+    });
     return button;
   }
 
   function showStrip() {
     const strip = byId('keys');
     if (!stripWanted) { if (!strip.hidden) { strip.hidden = true; fitScreen(); } return; }
-    const names = kScreenKeys[screenKind()];
-    if (names.join() !== shownKeys) {
-      shownKeys = names.join();
+    const caps = screen.offers.map((o) => o.cap);
+    const shown = [screen.name, screen.entry, ...caps].join('\t');
+    if (shown !== shownKeys) {
+      shownKeys = shown;
       for (const old of strip.children) old.stopRepeat();
-      strip.replaceChildren(...names.map(keyButton));
+      const buttons = screen.offers.map(keyButton);
+      if (screen.entry) buttons.push(phoneKeyboardButton());
+      strip.replaceChildren(...buttons);
     }
     if (strip.hidden) { strip.hidden = false; fitScreen(); }
-    window.kestravoKeys = names;
+    window.kestravoKeys = caps;
   }
 
   function wantStrip() {
@@ -158,6 +166,12 @@
     stripWanted = true;
     byId('entry').readOnly = false;
     showStrip();
+  }
+
+  // The offered key with the given cap, sent as the program's own.
+  function sendCap(cap) {
+    const offer = screen.offers.find((o) => o.cap === cap);
+    if (offer && device) device.sendOffered(offer);
   }
 
   // ---- The splash's question answered by a tap ----
@@ -170,7 +184,7 @@
 
   // 'Y', 'N' or null for a press at program pixel (x, y).
   function answerAt(x, y) {
-    if (screenKind() !== 'splash') return null;
+    if (screen.name !== 'splash' || screen.entry) return null;
     const rows = screen.text.replace(/\n$/, '').split('\n');
     const row = rows.findIndex((r) => r.includes(kQuestion));
     if (row < 0) return null;
@@ -191,8 +205,7 @@
     e.stopPropagation();
     e.preventDefault();
     if (e.pointerType === 'touch') wantStrip();
-    const [code, key] = kKeys[answer];
-    device.sendKey(code, key, 0);
+    sendCap(answer);
   }
 
   // ---- The entry the phone's keyboard types into ----
@@ -205,6 +218,9 @@
     const entry = byId('entry');
     entry.readOnly = !stripWanted;
     entry.value = '';
+    // Named by the prompt it answers ("INDUCTANCE nH").
+    const prompt = screen.name.replace(/[=?]\s*$/, '').trim();
+    entry.setAttribute('aria-label', prompt ? 'The number for ' + prompt : 'The number the screen asks for');
     entry.hidden = false;
     entry.focus({ preventScroll: true });
   }
@@ -215,7 +231,7 @@
     const focused = document.activeElement === entry;
     entry.hidden = true;
     entry.value = '';
-    if (focused) byId('screen').focus({ preventScroll: true });
+    if (focused || document.activeElement === document.body) byId('screen').focus({ preventScroll: true });
   }
 
   function listenToEntry() {
@@ -230,26 +246,72 @@
     });
   }
 
-  // ---- The text of the screen, for screen readers ----
+  // ---- The screen for screen readers (screen_words.js) ----
 
-  let announced = [], announceTimer = 0;
-  const kAnnouncePause = 1500;  // ms between two announcements at most
+  let screenWords = null;
+  // The design in the address and in storage (kept_design.js).
+  let keptDesign = null;
 
   function showScreenText(text) {
     screen.text = text;
-    byId('screen-text').textContent = text.replace(/ +$/gm, '');
+    if (canvasView) canvasView.screenChanged();
     window.kestravoScreenText = text;
     showStrip();
-    if (!announceTimer) announceTimer = setTimeout(announce, kAnnouncePause);
+    screenWords.showText(text);
   }
 
-  // The rows that changed since the last announcement, read out politely.
-  function announce() {
-    announceTimer = 0;
-    const rows = screen.text.split('\n').map((r) => r.trim());
-    const changed = rows.filter((r, i) => r && r !== announced[i]);
-    announced = rows;
-    if (changed.length) byId('announce').textContent = changed.join('\n');
+  // ---- The keys' focus, back after a download, a dialog or a tab switch ----
+
+  // Where the program's keys go: the entry while one waits (a phone's
+  // keyboard types into it), else the canvas.
+  function keysHome() {
+    const entry = byId('entry');
+    return screen.entry && !entry.hidden ? entry : byId('screen');
+  }
+
+  function focusKeysHome() { keysHome().focus({ preventScroll: true }); }
+
+  // Back on the page (a download's panel or a dialog closed, the tab shown
+  // again), the keys are the program's at once: the focus goes where they
+  // go, unless the user has one of the page's controls focused.
+  function takeBackFocus() {
+    const active = document.activeElement;
+    if (!active || active === document.body || active === byId('screen') || active === byId('entry')) focusKeysHome();
+  }
+
+  // A browser's downloads panel may take the keys as a download starts
+  // (Firefox's does, until Esc or a click on the page): the page says so
+  // while it has them.
+  const kPanelSeconds = 3;
+  let downloadedAt = -Infinity, keysAway = false;
+
+  function downloaded(name) {
+    notice('Downloaded ' + name, kNoticeSeconds);
+    downloadedAt = performance.now();
+    if (document.hasFocus()) focusKeysHome();
+  }
+
+  function keysTakenAway() {
+    if (document.hidden || performance.now() - downloadedAt > kPanelSeconds * 1000) return;
+    keysAway = true;
+    notice('The browser\'s downloads panel has the keys: Esc, or a click on the page, gives them back', 0);
+    window.kestravoKeysAway = true;
+  }
+
+  function keysBack() {
+    if (keysAway) notice('', 0);
+    keysAway = false;
+    window.kestravoKeysAway = false;
+    takeBackFocus();
+  }
+
+  function watchFocus() {
+    window.addEventListener('blur', keysTakenAway);
+    window.addEventListener('focus', keysBack);
+    window.addEventListener('pageshow', keysBack);
+    // A click on the page around its controls leaves the keys where they go.
+    document.addEventListener('pointerup', () => { if (document.activeElement === document.body) focusKeysHome(); });
+    document.addEventListener('visibilitychange', () => { if (!document.hidden && document.hasFocus()) keysBack(); });
   }
 
   // ---- Notices of the toolbar ----
@@ -295,6 +357,10 @@
 
   function start() {
     const canvas = byId('screen'), ended = byId('ended');
+    screenWords = window.createScreenWords();
+    keptDesign = window.createKeptDesign({ notice: (text, seconds) => notice(text, seconds || kNoticeSeconds) });
+    canvasView = window.createCanvasView({ area: byId('screen-area'), frame: byId('frame'), canvas: canvas,
+      onGesture: () => { if (device) device.cancelPress(); }, onFit: showTurnHint });
     fitScreen();
     window.addEventListener('resize', fitScreen);
     document.addEventListener('fullscreenchange', fitScreen);
@@ -312,15 +378,23 @@
 
     const showEnd = (text) => {
       canvas.style.filter = 'brightness(45%)';
-      ended.textContent = text;
+      byId('ended-text').textContent = text;
       ended.classList.add('shown');
+      screen.name = 'ended';
+      screen.offers = [];
+      showStrip();
+      screenWords.clear();
+      screenWords.screenWaiting('', []);
       endEntry();
     };
     loadProgram().then(() => createKestravo({
       canvas: canvas,
       assetUrl: assetUrl,
       locateFile: (name) => assetUrl(name),
-      onFirstPresent: () => { window.kestravoFirstFrame = performance.now(); },
+      onFirstPresent: () => {
+        window.kestravoFirstFrame = performance.now();
+        window.keepForOffline();
+      },
       onProgramEnd: () => {
         showEnd('Kestravo has ended — press a key to start again');
         window.kestravoEnded = true;
@@ -332,7 +406,7 @@
       onRestart: () => {
         canvas.style.filter = '';
         ended.classList.remove('shown');
-        ended.textContent = '';
+        byId('ended-text').textContent = '';
         window.kestravoEnded = false;
       },
       onAbort: (what) => say('Kestravo stopped: ' + what),
@@ -342,11 +416,29 @@
         if (waiting) startEntry(); else endEntry();
         showStrip();
       },
-      onProgramShown: (depth) => { screen.program = depth; showStrip(); },
+      onProgramShown: (depth) => {
+        screen.program = depth;
+        if (depth === 0) screenWords.clear();
+        showStrip();
+      },
+      onScreenWords: (words) => screenWords.showWords(words),
+      onKeysOffered: (name, offers) => {
+        if (name !== screen.name && canvasView) canvasView.screenChanged();
+        screen.name = name;
+        screen.offers = offers;
+        window.kestravoScreen = name;
+        showStrip();
+        screenWords.screenWaiting(name, offers);
+      },
       onTitle: (title) => { if (title !== 'Kestravo') notice(title, kNoticeSeconds); },
       onNotice: (text) => notice(text, kNoticeSeconds),
+      onDownloaded: downloaded,
       onOffer: offer,
       onTouch: wantStrip,
+      keptDesign: keptDesign.kept,
+      onDesignShown: keptDesign.keep,
+      onDesignRefused: (address) => notice(`The link's design "${address}" is not one Kestravo can show: the start design instead`,
+        3 * kNoticeSeconds),
     })).then((module) => {
       device = module.kestravoDevice;
       listenToEntry();
@@ -354,10 +446,16 @@
       // A click while an entry waits for keys: the pointer's user needs the strip's Enter and Esc.
       canvas.addEventListener('pointerdown', () => { if (screen.entry) wantStrip(); });
       ended.addEventListener('pointerdown', () => device.restart());
+      // A keyboard's Enter or Space on the button (a pointer's press already started it).
+      byId('start-again').addEventListener('click', (e) => { if (e.detail === 0) device.restart(); focusKeysHome(); });
       // After a toolbar button the keys are the program's again: Enter
       // must not press the button a second time.
-      const backToCanvas = () => canvas.focus({ preventScroll: true });
+      const backToCanvas = focusKeysHome;
       byId('print-screen').addEventListener('click', () => { device.requestScreenDump(); backToCanvas(); });
+      byId('copy-link').addEventListener('click', () => { keptDesign.copyLink(); backToCanvas(); });
+      watchFocus();
+      // An address typed or opened in this tab: its design, from the splash.
+      window.addEventListener('hashchange', () => location.reload());
       byId('full-screen').addEventListener('click', () => {
         if (document.fullscreenElement) document.exitFullscreen();
         else document.documentElement.requestFullscreen();

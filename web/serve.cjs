@@ -13,7 +13,7 @@ const http = require('http');
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.svg': 'image/svg+xml', '.md': 'text/plain; charset=utf-8',
-  '.png': 'image/png',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 // page.0123456789.js: a name with its contents' hash.

@@ -1,5 +1,6 @@
 #include "drawings/drafting_drawing.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,14 @@ bool escClicked() {
     return m.buttons == 1 && kEscHotZone.contains(m.x, m.y);
 }
 
+// What the instructions ask for: Print Screen when ready, Esc when done.
+constexpr std::array<pf::KeyOffer, 2> kOffers = {{
+    pf::KeyOffer::printScreen("when ready"),
+    {pf::Key::plain(pf::kEsc), "when done"},
+}};
+
 void waitForEsc() {
+    pf::offerKeys("drafting drawing", kOffers);
     while (true) {
         const pf::Key key = pf::readKey();
         // Esc itself: an extended key with Esc's code does not close.

@@ -113,21 +113,24 @@ enum class MenuChoice { Print, StartOver, Quit };
 struct MenuKey {
     pf::KeyPattern on;
     MenuChoice choice;
+    std::string_view does;  // as the menu says it, for the keys offered
 };
 
 // Exact keys: the letters typed in either case, and Esc itself. Extended
 // keys sharing their codes (Down is 'P') do nothing.
 constexpr auto exactly = pf::KeyPattern::exactly;
 constexpr std::array<MenuKey, 5> kMenuKeys = {{
-    {exactly(pf::Key::plain('P')), MenuChoice::Print},
-    {exactly(pf::Key::plain('p')), MenuChoice::Print},
-    {exactly(pf::Key::plain('S')), MenuChoice::StartOver},
-    {exactly(pf::Key::plain('s')), MenuChoice::StartOver},
-    {exactly(pf::Key::plain(pf::kEsc)), MenuChoice::Quit},
+    {exactly(pf::Key::plain('P')), MenuChoice::Print, "print"},
+    {exactly(pf::Key::plain('p')), MenuChoice::Print, "print"},
+    {exactly(pf::Key::plain('S')), MenuChoice::StartOver, "start over"},
+    {exactly(pf::Key::plain('s')), MenuChoice::StartOver, "start over"},
+    {exactly(pf::Key::plain(pf::kEsc)), MenuChoice::Quit, "quit"},
 }};
+constexpr auto kMenuOffers = pf::keyOffersOf(kMenuKeys);
 
 // Prints the form as often as asked until S or Esc.
 MenuChoice runPrintMenu(const FaxItems& items) {
+    pf::offerKeys("fax print menu", kMenuOffers.all());
     while (true) {
         pf::Key key = pf::readKey();
         if (const pf::Key clicked = clickedKey(); !clicked.isNone()) key = clicked;

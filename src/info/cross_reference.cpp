@@ -1,5 +1,6 @@
 #include "info/cross_reference.h"
 
+#include <array>
 #include <string>
 
 #include "info/button_release.h"
@@ -42,8 +43,12 @@ void printTable() {
     }
 }
 
+// The one key the screen answers, as its caption names it.
+constexpr std::array<pf::KeyOffer, 1> kOffers = {{{pf::Key::plain(pf::kEsc), "return"}}};
+
 // Waits for Esc or a left click on the caption's ESC; true for the click.
 bool waitForEsc() {
+    pf::offerKeys("cross reference", kOffers);
     // The F3 field of the main screen's key bar overlaps the ESC zone
     // (x 201 to 210): a click there that opened the screen counts here only
     // once the button has been up.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "info/button_release.h"
 #include "info/help_text.h"
@@ -20,10 +21,10 @@ namespace pf = platform;
 namespace {
 
 constexpr TextScreen kHelpScreen{
-    "╡ HELP MENU ╞", 35, 10000, 0.2f, 69, 51, 20, 30000, 0.5f, 10000, 0.1f,
+    "help", "╡ HELP MENU ╞", 35, 10000, 0.2f, 69, 51, 20, 30000, 0.5f, 10000, 0.1f,
 };
 constexpr TextScreen kInformationScreen{
-    "╡ ABOUT Ferrodynics & TOROIDS ╞", 25, 0, 0, 157, 141, 23, 10000, 0.5f, 0, 0,
+    "material information", "╡ ABOUT Ferrodynics & TOROIDS ╞", 25, 0, 0, 157, 141, 23, 10000, 0.5f, 0, 0,
 };
 
 constexpr int kPageDownLines = 16;
@@ -76,6 +77,7 @@ void soundEscTone(LitArrowMarks&, const TextScreen& screen, int&) {
 struct ViewerKey {
     pf::KeyPattern on;
     void (*act)(LitArrowMarks& lit, const TextScreen& screen, int& top);
+    std::string_view does;  // for the keys offered; the viewer names none of its keys
 };
 
 // Every row answers to its code alone: a plain character with a row's code
@@ -84,12 +86,13 @@ struct ViewerKey {
 // closes the viewer (runTextViewer).
 constexpr auto byCode = pf::KeyPattern::anyWithCode;
 constexpr std::array<ViewerKey, 5> kViewerKeys = {{
-    {byCode(pf::kUp), scrollUp},
-    {byCode(pf::kDown), scrollDown},
-    {byCode(pf::kPgDn), pageDown},
-    {byCode(pf::kPgUp), pageUp},
-    {byCode(pf::kEsc), soundEscTone},
+    {byCode(pf::kUp), scrollUp, ""},
+    {byCode(pf::kDown), scrollDown, ""},
+    {byCode(pf::kPgUp), pageUp, ""},
+    {byCode(pf::kPgDn), pageDown, ""},
+    {byCode(pf::kEsc), soundEscTone, ""},
 }};
+constexpr auto kViewerOffers = pf::keyOffersOf(kViewerKeys);
 
 void actOnKey(LitArrowMarks& lit, pf::Key key, const TextScreen& screen, int& top) {
     if (const ViewerKey* k = pf::findKeyRow(kViewerKeys, key)) k->act(lit, screen, top);
@@ -114,6 +117,7 @@ void runTextViewer(DesignerState& designer, const TextScreen& screen, std::vecto
     {
         const std::vector<std::string> lines = buildLines();
         int top = 0;
+        pf::offerKeys(screen.name, kViewerOffers.all());
         while (true) {
             pf::Key key = pf::readKey();
             const pf::Key clicked = clickedZoneKey();

@@ -22,6 +22,7 @@ void showMaterialInformationScreen(DesignerState& designer);
 
 // What tells the two screens apart.
 struct TextScreen {
+    std::string_view name;   // as its keys are offered ("help")
     std::string_view title;  // printed into the panel's top edge on row 4
     int titleColumn;
     float openingToneHertz;  // 0: no tone when the screen opens

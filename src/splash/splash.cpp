@@ -99,20 +99,23 @@ int animateOnce(int counter) {
 struct AnswerKey {
     pf::KeyPattern on;
     bool yes;
+    std::string_view does;  // for the keys offered: the question says it
 };
 
 // Exact keys: Y and N typed in either case. Extended keys sharing their
 // codes do nothing.
 constexpr auto exactly = pf::KeyPattern::exactly;
 constexpr std::array<AnswerKey, 4> kAnswerKeys = {{
-    {exactly(pf::Key::plain('Y')), true},
-    {exactly(pf::Key::plain('y')), true},
-    {exactly(pf::Key::plain('N')), false},
-    {exactly(pf::Key::plain('n')), false},
+    {exactly(pf::Key::plain('Y')), true, ""},
+    {exactly(pf::Key::plain('y')), true, ""},
+    {exactly(pf::Key::plain('N')), false, ""},
+    {exactly(pf::Key::plain('n')), false, ""},
 }};
+constexpr auto kAnswerOffers = pf::keyOffersOf(kAnswerKeys);
 
 // Animates until Y or N; every other key is ignored. True for Y.
 bool waitForAnswer() {
+    pf::offerKeys("splash", kAnswerOffers.all());
     int counter = 0;
     while (true) {
         if (const AnswerKey* k = pf::findKeyRow(kAnswerKeys, pf::readKey())) return k->yes;
@@ -134,6 +137,8 @@ bool waitForAnswer() {
 // could not run.
 constexpr int kShellNotFound = 127, kShellCannotRun = 126;
 constexpr std::string_view kAnyKeyLine = "Press any key to end.";
+// Any key ends; a keyboardless user is offered Enter.
+constexpr std::array<pf::KeyOffer, 1> kAnyKeyOffers = {{{pf::Key::plain(pf::kEnter), "end"}}};
 
 // One line of the shell's words, fit to print: tabs become blanks, other
 // control characters are left out.
@@ -166,6 +171,7 @@ void showShellWords(std::string_view words) {
     }
     pf::printText("", true);
     pf::printText(kAnyKeyLine);
+    pf::offerKeys("shell words", kAnyKeyOffers);
     while (pf::readKey().isNone()) {
     }
 }

@@ -51,22 +51,25 @@ enum class Choice { Size, Permeability, Close };
 struct ChoiceKey {
     pf::KeyPattern on;
     Choice choice;
+    std::string_view does;  // as the panel says it, for the keys offered
 };
 
 // Exact keys: C and P typed in either case, and Esc itself. Extended keys
 // sharing their codes (F9 is 'C', Down is 'P') do nothing.
 constexpr auto exactly = pf::KeyPattern::exactly;
 constexpr std::array<ChoiceKey, 5> kChoiceKeys = {{
-    {exactly(pf::Key::plain('C')), Choice::Size},
-    {exactly(pf::Key::plain('c')), Choice::Size},
-    {exactly(pf::Key::plain('P')), Choice::Permeability},
-    {exactly(pf::Key::plain('p')), Choice::Permeability},
-    {exactly(pf::Key::plain(pf::kEsc)), Choice::Close},
+    {exactly(pf::Key::plain('C')), Choice::Size, "custom size"},
+    {exactly(pf::Key::plain('c')), Choice::Size, "custom size"},
+    {exactly(pf::Key::plain('P')), Choice::Permeability, "custom perm"},
+    {exactly(pf::Key::plain('p')), Choice::Permeability, "custom perm"},
+    {exactly(pf::Key::plain(pf::kEsc)), Choice::Close, ""},
 }};
+constexpr auto kChoiceOffers = pf::keyOffersOf(kChoiceKeys);
 
 // Polls the keyboard (the mouse is not read here) until C, P or Esc. Inside
 // the mix menu C asks for the permeability like P, in white.
 Choice waitForChoice(bool inMixMenu) {
+    pf::offerKeys("custom core", kChoiceOffers.all());
     while (true) {
         const ChoiceKey* k = pf::findKeyRow(kChoiceKeys, pf::readKey());
         if (!k) continue;

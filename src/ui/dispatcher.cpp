@@ -1,6 +1,8 @@
 #include "ui/dispatcher.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "drawings/drafting_drawing.h"
 #include "drawings/mix_sketches.h"
@@ -70,7 +72,8 @@ MenuAnswer endDesigner(DesignerState&) {
 struct KeyAction {
     pf::KeyPattern on;
     MenuAnswer (*act)(DesignerState&);
-    float move;  // added to the running position
+    float move;             // added to the running position
+    std::string_view does;  // as the key bar names it, for the keys offered
 };
 
 // Tested in this order. The drawing and the cross-reference clear the
@@ -80,19 +83,20 @@ struct KeyAction {
 // as it always has.
 constexpr auto byCode = pf::KeyPattern::anyWithCode;
 constexpr std::array<KeyAction, 12> kKeyTable = {{
-    {byCode(pf::kUp), moveUp, -1},
-    {byCode(pf::kDown), moveDown, +1},
-    {byCode(pf::kLeft), goBack, 0},
-    {byCode(pf::kRight), goForward, 0},
-    {byCode(pf::kF1), redrawAfter<showHelpScreen>, 0},
-    {byCode(pf::kF2), redrawAfter<showMaterialInformationScreen>, 0},
-    {byCode(pf::kF3), showCrossReference, 0},
-    {byCode(pf::kF8), redrawAfter<showFaxFormScreen>, 0},
-    {byCode(pf::kF9), redrawAfter<printDataReport>, 0},
-    {byCode(pf::kF10), showDrawing, 0},
-    {byCode(pf::kAltF1), leaveForwardAfter<enterCustomCore>, 0},
-    {byCode(pf::kEsc), endDesigner, 0},
+    {byCode(pf::kUp), moveUp, -1, ""},
+    {byCode(pf::kDown), moveDown, +1, ""},
+    {byCode(pf::kLeft), goBack, 0, ""},
+    {byCode(pf::kRight), goForward, 0, ""},
+    {byCode(pf::kF1), redrawAfter<showHelpScreen>, 0, "help"},
+    {byCode(pf::kF2), redrawAfter<showMaterialInformationScreen>, 0, "info"},
+    {byCode(pf::kF3), showCrossReference, 0, "cross ref"},
+    {byCode(pf::kF8), redrawAfter<showFaxFormScreen>, 0, "fax"},
+    {byCode(pf::kF9), redrawAfter<printDataReport>, 0, "print"},
+    {byCode(pf::kF10), showDrawing, 0, "drawing"},
+    {byCode(pf::kAltF1), leaveForwardAfter<enterCustomCore>, 0, "custom core"},
+    {byCode(pf::kEsc), endDesigner, 0, "exit"},
 }};
+constexpr auto kKeyOffers = pf::keyOffersOf(kKeyTable);
 
 // The key of a hot zone clicked with the left button alone, else the key read.
 pf::Key keyOrClick(pf::Key key) {
@@ -119,6 +123,8 @@ void drawMixSketchStep(float cursor) {
 }
 
 }  // namespace
+
+std::span<const pf::KeyOffer> designerKeyOffers() { return kKeyOffers.all(); }
 
 Dispatch dispatchKey(DesignerState& designer, pf::Key key, float position) {
     const Dispatch result = actOnKey(designer, keyOrClick(key), position);

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 
+#include "platform/input/key_offer.h"
 #include "platform/input/keys.h"
 #include "shared/designer_state.h"
 #include "shared/menu_answer.h"
@@ -37,6 +39,9 @@ struct Dispatch {
     MenuAnswer answer;
     float position;  // the running menu's position after the key
 };
+
+// The keys the menus answer, from the key table, for the keys offered.
+std::span<const platform::KeyOffer> designerKeyOffers();
 
 // Interprets the key (or a click read now, which wins) for the running menu
 // at `position`.

@@ -34,6 +34,8 @@ MenuAnswer runMenu(DesignerState& designer, const MenuSteps& menu) {
     m.*menu.running = m.*menu.remembered;
     wrapAndRedraw(designer, menu);
     while (true) {
+        // Offered anew each time: a screen opened from the menu offers its own.
+        pf::offerKeys(menu.name, designerKeyOffers());
         const Dispatch next = dispatchKey(designer, pf::readKey(), m.*menu.running);
         m.*menu.running = next.position;
         if (leavesMenu(next.answer)) {

@@ -8,12 +8,15 @@
 // steps.
 #pragma once
 
+#include <string_view>
+
 #include "shared/designer_state.h"
 #include "shared/menu_answer.h"
 
 namespace kestravo {
 
 struct MenuSteps {
+    std::string_view name;             // the screen's name as its keys are offered ("size menu")
     float MenuPositions::*running;     // position while the menu runs
     float MenuPositions::*remembered;  // position the menu was last left at
     int length;                        // positions 1 to length

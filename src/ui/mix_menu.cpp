@@ -103,8 +103,8 @@ void redrawMixMenu(DesignerState& designer) {
     resetArrowMarks(designer.arrowLit);
 }
 
-constexpr MenuSteps kMixMenu{&MenuPositions::mixCursor, &MenuPositions::mixMenuPos, kMixPositions, enterMixMenu,
-                             redrawMixMenu};
+constexpr MenuSteps kMixMenu{"mix menu", &MenuPositions::mixCursor, &MenuPositions::mixMenuPos,
+                             kMixPositions, enterMixMenu, redrawMixMenu};
 
 }  // namespace
 

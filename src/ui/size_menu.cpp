@@ -35,8 +35,8 @@ void enterSizeMenu(DesignerState& designer) {
     drawWireListTopLine();
 }
 
-constexpr MenuSteps kSizeMenu{&MenuPositions::sizeCursor, &MenuPositions::sizeMenuPos, kCorePositions,
-                              enterSizeMenu, redrawSizeMenu};
+constexpr MenuSteps kSizeMenu{"size menu", &MenuPositions::sizeCursor, &MenuPositions::sizeMenuPos,
+                              kCorePositions, enterSizeMenu, redrawSizeMenu};
 
 }  // namespace
 

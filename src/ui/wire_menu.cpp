@@ -26,8 +26,8 @@ void redrawWireMenu(DesignerState& designer) {
     resetArrowMarks(designer.arrowLit);
 }
 
-constexpr MenuSteps kWireMenu{&MenuPositions::wireCursor, &MenuPositions::wireMenuPos, kWirePositions,
-                              enterWireMenu, redrawWireMenu};
+constexpr MenuSteps kWireMenu{"wire menu", &MenuPositions::wireCursor, &MenuPositions::wireMenuPos,
+                              kWirePositions, enterWireMenu, redrawWireMenu};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ struct RecordedTone {
     double seconds;
 };
 
+// The keys a screen offered and its name (the offers point into the
+// screens' constant tables).
+struct RecordedOffer {
+    std::string screen;
+    std::vector<KeyOffer> offers;
+};
+
 class MemoryBackend : public PacedBackend {
 public:
     // ---- Building the script ----
@@ -58,6 +66,7 @@ public:
     std::vector<PrintDocument> printDocuments;  // jobs' and printed screens' pages, while capturing
     std::vector<std::string> titles;  // every title set, in order, the restored "Kestravo" too
     std::vector<double> picturesSent;  // the clock at each present that sent a changed picture
+    std::vector<RecordedOffer> offers;  // every offer of keys, in order
     int keyReads = 0;
     double clockSeconds = 0;  // advanced by tones and empty polls
     bool windowHidden = false;
@@ -80,6 +89,9 @@ public:
     void whileDeviceWaits(const Surface& surface, const PointerImage& pointer) override;
     void hideWindow() override;
     void showWindow() override;
+    void offerKeys(std::string_view screen, std::span<const KeyOffer> offered) override {
+        offers.push_back({std::string(screen), {offered.begin(), offered.end()}});
+    }
 
     // A sink for the run that records every print job and, while capturing,
     // keeps the jobs and their documents from the printer destination.

@@ -35,6 +35,10 @@ const kDownMark = [69, 420], kRightMark = [130, 420];
 // The mix sketch animates, and with it the corner pixel.
 const kIgnored = [[0, 0, 0, 0], [61, 362, 147, 383]];
 
+// The strips of the designer's menus and of the inductance entry.
+const kDesignerStrip = '↑ ↓ ← → F1 F2 F3 F8 F9 F10 Alt-F1 Esc';
+const kEntryStrip = '7 8 9 4 5 6 1 2 3 0 . Backspace Enter keyboard';
+
 const kPhones = [
   { label: 'phone upright', width: 390, height: 844 },
   { label: 'phone on its side', width: 844, height: 390 },
@@ -69,7 +73,7 @@ async function pagePoint(page, [x, y]) {
 
 async function tapStripKey(page, name) {
   const at = await page.evaluate((n) => {
-    const key = [...document.querySelectorAll('#keys button')].find((b) => b.textContent === n);
+    const key = [...document.querySelectorAll('#keys button')].find((b) => b.dataset.cap === n);
     if (!key) return null;
     const r = key.getBoundingClientRect();
     return [r.x + r.width / 2, r.y + r.height / 2];
@@ -79,7 +83,8 @@ async function tapStripKey(page, name) {
   await sleep(200);
 }
 
-const stripKeys = (page) => page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.textContent).join(' '));
+// The caps of the strip's keys, in its order.
+const stripKeys = (page) => page.evaluate(() => [...document.querySelectorAll('#keys button')].map((b) => b.dataset.cap).join(' '));
 const screenText = (page) => page.evaluate(() => window.kestravoScreenText || '');
 // The size whose windings the main screen lists ("T5-1  toroid").
 const chosenSize = (text) => (text.match(/\b(T\d+)-\d+\s+toroid/) || [])[1];
@@ -129,7 +134,7 @@ async function checkPhoneLayout(browser, server, phone) {
   await tapStripKey(page, 'Y');
   await page.waitForFunction(() => (window.kestravoKeys || []).includes('F9'), { timeout: 5000 }).catch(() => {});
   const keys = await stripKeys(page);
-  check(keys === '↑ ↓ ← → Enter Esc Alt-F1 F1 F2 F3 F8 F9 F10', `${phone.label}: the strip's Y starts the designer, whose keys it shows`, keys);
+  check(keys === kDesignerStrip, `${phone.label}: the strip's Y starts the designer, whose keys it shows`, keys);
   return page;
 }
 
@@ -154,7 +159,7 @@ const kTapOutcomes = { designer: 'starts the designer', ended: 'ends the program
 
 async function splashOutcome(page) {
   const state = await page.evaluate(() => ({ ended: !!window.kestravoEnded, text: window.kestravoScreenText || '',
-    notice: document.getElementById('ended').textContent }));
+    notice: document.getElementById('ended-text').textContent }));
   if (state.ended) return state.notice === 'Kestravo has ended — press a key to start again' ? 'ended' : 'ended: ' + state.notice;
   if (/CORE\s+CORE/.test(state.text)) return 'designer';
   return state.text.includes('CONTINUE Y/N') ? 'splash' : 'neither: ' + state.text.split('\n').slice(0, 3).join('|');
@@ -206,7 +211,7 @@ async function designByTouch(page, work, phone) {
   const entry = await page.evaluate(() => ({ focused: document.activeElement.id, mode: document.activeElement.inputMode }));
   check(entry.focused === 'entry' && entry.mode === 'decimal', `${phone.label}: the inductance entry focuses a decimal input element`,
     JSON.stringify(entry));
-  check(await stripKeys(page) === 'Enter Backspace Esc', `${phone.label}: the entry's strip is Enter Backspace Esc`, await stripKeys(page));
+  check(await stripKeys(page) === kEntryStrip, `${phone.label}: the entry's strip is its digits, Backspace, Enter and the phone's keyboard`, await stripKeys(page));
   // The phone's keyboard types text into the element, without key names.
   for (const c of '1000') await page.keyboard.sendCharacter(c);
   await sleep(100);
@@ -219,9 +224,9 @@ async function designByTouch(page, work, phone) {
   const shown = path.join(work, 'touch-page.png');
   await canvasPicture(page, shown);
   compareWithDesktop(work, steps, shown, `${phone.label}: the design by touch shows the desktop's results`);
-  compareTextWithDesktop(work, steps, await screenText(page), `${phone.label}: the text for screen readers is the screen's`);
-  const mirror = await page.evaluate(() => document.getElementById('screen-text').textContent);
-  check(mirror.includes('INDUCTANCE nH   1000'), `${phone.label}: the offscreen region reads the results`, mirror);
+  compareTextWithDesktop(work, steps, await screenText(page), `${phone.label}: the screen's text is the desktop's`);
+  const words = await page.evaluate(() => document.getElementById('screen-words').textContent);
+  check(words.includes('Inductance: 1000 nH'), `${phone.label}: the screen-reader view reads the design`, words);
 
   // The help's strip pages; its Esc goes back to the designer's.
   await tapStripKey(page, 'F1');
@@ -317,15 +322,47 @@ async function checkEntryByMouse(browser, server) {
   await sleep(300);
   const keys = await stripKeys(page);
   const enter = await page.evaluate(() => {
-    const key = [...document.querySelectorAll('#keys button')].find((b) => b.textContent === 'Enter');
+    const key = [...document.querySelectorAll('#keys button')].find((b) => b.dataset.cap === 'Enter');
     if (!key) return null;
     const r = key.getBoundingClientRect();
     return [r.x + r.width / 2, r.y + r.height / 2];
   });
   if (enter) { await page.mouse.click(enter[0], enter[1]); await sleep(500); }
   const after = await stripKeys(page);
-  check(before && keys === 'Enter Backspace Esc' && /F9/.test(after), 'a click in the inductance entry brings the strip, whose Enter leaves it',
+  check(before && keys === kEntryStrip && /F9/.test(after), 'a click in the inductance entry brings the strip, whose Enter leaves it',
     `strip hidden before: ${before}; in the entry: ${keys}; after Enter: ${after}`);
+  await page.close();
+}
+
+// The focus is where the program's keys go after a page's control, a click
+// around the controls and a tab switch: the entry while one waits.
+async function checkFocusComesBack(browser, server, work) {
+  const downloads = path.join(work, 'focus-downloads');
+  fs.mkdirSync(downloads);
+  const page = await openPage(browser, server, { width: 1000, height: 800 });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  await page.keyboard.press('y');
+  await sleep(600);
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await sleep(400);
+  const seen = [];
+  await page.click('#print-screen');
+  await sleep(800);
+  seen.push(['the toolbar\'s Print Screen', await focused()]);
+  await page.click('#about');
+  seen.push(['a click on the line about Kestravo', await focused()]);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(300);
+  await other.close();
+  await page.bringToFront();
+  await sleep(300);
+  seen.push(['a tab switch', await focused()]);
+  check(seen.every(([, on]) => on === 'entry'), 'in the inductance entry the focus comes back to the entry after a control, a click and a tab switch',
+    seen.map(([what, on]) => `${what}: ${on}`).join('; '));
   await page.close();
 }
 
@@ -449,6 +486,8 @@ async function checkFailures(browser, server, work) {
     const page = await browser.newPage();
     if (c.before) await page.evaluateOnNewDocument(c.before);
     if (c.block) {
+      // As on a first visit: the worker of the loads before would serve the file kept.
+      await page.setBypassServiceWorker(true);
       await page.setRequestInterception(true);
       page.on('request', (r) => (c.block.test(r.url()) ? r.respond({ status: 404, body: 'not found' }) : r.continue()));
     }
@@ -480,7 +519,7 @@ async function checkForPeople(browser, server) {
   }
   check(reached.includes('print-screen') && reached.includes('full-screen'), 'Tab reaches the toolbar\'s buttons', reached.join(' '));
 
-  // Ten quick steps are announced once, politely, with what they changed.
+  // Ten quick steps are announced once, politely, with the item they reached.
   await page.focus('#screen');
   await page.keyboard.press('y');
   await sleep(2000);
@@ -496,14 +535,15 @@ async function checkForPeople(browser, server) {
     return { live: region.getAttribute('aria-live'), count: window.kestravoAnnounced, text: region.textContent };
   });
   const size = chosenSize(await screenText(page));
-  check(announced.live === 'polite' && announced.count >= 1 && announced.count <= 2 && announced.text.includes(size + '-'),
-    'quick steps are announced politely, at most every 1.5 s, with the rows they changed', JSON.stringify(announced) + ' size ' + size);
+  check(announced.live === 'polite' && announced.count === 1 && announced.text.startsWith(`size ${size}, `) && announced.text.length < 60,
+    'ten quick steps are announced once, politely and shortly, with the size they reached', JSON.stringify(announced) + ' size ' + size);
   // The end is announced.
   await page.keyboard.press('Escape');
   await sleep(800);
   const ended = await page.evaluate(() => {
-    const notice = document.getElementById('ended');
-    return { role: notice.getAttribute('role'), text: notice.textContent, shown: getComputedStyle(notice).display !== 'none' };
+    const notice = document.getElementById('ended-text');
+    return { role: notice.getAttribute('role'), text: notice.textContent,
+      shown: getComputedStyle(document.getElementById('ended')).display !== 'none' };
   });
   check(ended.role === 'alert' && ended.shown && /has ended/.test(ended.text), 'the end is announced', JSON.stringify(ended));
   await page.close();
@@ -524,6 +564,7 @@ async function main() {
     await (await checkReleaseOutside(browser, server)).close();
     await checkEntryByMouse(browser, server);
     await checkNumbering(browser, server, work);
+    await checkFocusComesBack(browser, server, work);
     await checkHiddenTab(browser, server);
     await checkReducedMotion(browser, server);
     await checkForPeople(browser, server);

@@ -1,6 +1,9 @@
 // Measures the web page in headless Chromium (scripts/measure-web runs it):
-// the first presented frame on a fresh profile and on reloads, the bytes
-// transferred before the first print, key to changed canvas, and the
+// the first presented frame on a fresh profile, on return visits (served by
+// the page's service worker) and on reloads, the bytes the server sent
+// before the first print (to the first frame, and once the service worker
+// has filled its cache), the same first frames and bytes in Firefox ESR
+// when it is installed, key to changed canvas, and the
 // processor time of all of Chromium's processes while each screen idles
 // (each figure the median of three spans),
 // beside a blank page measured in the same run (before the page and after),
@@ -45,28 +48,94 @@ async function idleShare(browser, seconds) {
   return (treeSeconds(pid) - before) / seconds * 100;
 }
 
-// Firefox ESR's first frame, fresh profile and reloads, when it is installed.
-async function firefoxFirstFrames(url) {
+// The page served as serve.cjs serves it, counting the bytes it sends
+// (headers and bodies, to the page and to its service worker alike).
+async function countingServer(root) {
+  const server = await serve(root);
+  const sockets = new Set();
+  server.on('connection', (s) => sockets.add(s));
+  server.sent = () => [...sockets].reduce((sum, s) => sum + s.bytesWritten, 0);
+  return server;
+}
+
+// What the page itself fetched until its first frame, by its own resource
+// timing (the service worker, which it registers then, fetches apart).
+function pageBytesToFirstFrame(page) {
+  return page.evaluate(() => performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+    .filter((e) => e.responseEnd <= window.kestravoFirstFrame).reduce((sum, e) => sum + e.transferSize, 0));
+}
+
+// The visits of a fresh profile, each on a server of its own (a new origin,
+// nothing kept): the first frame of the first visit and what the page
+// fetched until then; what the server sent once the service worker
+// controls the page and has filled its cache, and nothing printed yet;
+// then five return visits (the tab closed, the address opened in a new
+// one), their first frames and what the server sent for them.
+async function visitsOf(browser) {
+  const server = await countingServer(webDir);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const first = async (page) => {
+    await page.goto(url);
+    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
+    return page.evaluate(() => window.kestravoFirstFrame);
+  };
+  try {
+    let page = await browser.newPage();
+    const fresh = await first(page);
+    const toFirstFrame = await pageBytesToFirstFrame(page);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await sleep(1500);
+    const beforePrint = server.sent();
+    const returns = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.close();
+      page = await browser.newPage();
+      returns.push(await first(page));
+    }
+    await sleep(1000);
+    await page.close();
+    return { fresh, toFirstFrame, beforePrint, returns, returnBytes: (server.sent() - beforePrint) / returns.length };
+  } finally {
+    server.close();
+  }
+}
+
+// Firefox ESR's visits, and its first frame on reloads, when it is installed.
+async function firefoxVisits() {
   const firefox = process.env.KESTRAVO_FIREFOX || '/usr/bin/firefox-esr';
   if (!fs.existsSync(firefox)) return null;
   const puppeteer = require('../../web/node_modules/puppeteer-core');
   const work = workDirectory();
   const browser = await puppeteer.launch({ browser: 'firefox', executablePath: firefox, headless: true, userDataDir: work + '/profile' });
   try {
+    const visits = await visitsOf(browser);
+    const server = await serve(webDir);
     const page = await browser.newPage();
-    const first = async (load) => {
-      await load();
-      await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
-      return page.evaluate(() => window.kestravoFirstFrame);
-    };
-    const fresh = await first(() => page.goto(url));
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
     const reloads = [];
-    for (let i = 0; i < 5; ++i) reloads.push(await first(() => page.reload()));
-    return { fresh, reloads };
+    for (let i = 0; i < 5; ++i) {
+      await page.reload();
+      await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
+      reloads.push(await page.evaluate(() => window.kestravoFirstFrame));
+    }
+    server.close();
+    return { ...visits, reloads };
   } finally {
     await browser.close();
     fs.rmSync(work, { recursive: true, force: true });
   }
+}
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+const msList = (xs) => xs.map((t) => t.toFixed(0)).join(', ');
+
+function tellVisits(browserName, v) {
+  console.log(`${browserName} fresh profile: first presented frame ${v.fresh.toFixed(0)} ms, ${kib(v.toFirstFrame)} fetched by the page until then; ` +
+    `${kib(v.beforePrint)} sent by the server before the first print, once the service worker has filled its cache`);
+  console.log(`${browserName} return visits (from the service worker's cache): first frame median ${median(v.returns).toFixed(0)} ms ` +
+    `(${msList(v.returns)}), ${kib(v.returnBytes)} sent a visit`);
 }
 
 // Each idle figure is the median of three spans: Chromium's own work (its
@@ -139,20 +208,10 @@ async function main() {
     const load = os.loadavg();
     const blankStart = await blankShares(browser);
 
-    // The first frame on a profile that has seen nothing, with what it
-    // transfers until then: a browser of its own.
+    // A profile that has seen nothing, and its return visits: a browser of its own.
     const freshWork = workDirectory();
     const fresh = await launch(freshWork);
-    const freshPage = await fresh.newPage();
-    const freshCdp = await freshPage.createCDPSession();
-    await freshCdp.send('Network.enable');
-    let transferred = 0;
-    freshCdp.on('Network.loadingFinished', (e) => { transferred += e.encodedDataLength; });
-    await freshPage.goto(url);
-    await freshPage.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
-    const freshFirst = await freshPage.evaluate(() => window.kestravoFirstFrame);
-    await sleep(1500);
-    const beforePrint = transferred;
+    const chromiumVisits = await visitsOf(fresh);
     await fresh.close();
     fs.rmSync(freshWork, { recursive: true, force: true });
 
@@ -220,13 +279,13 @@ async function main() {
     await front.close();
     const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
     const gz = fs.statSync(`${webDir}/${wasm}.gz`).size;
-    console.log(`first presented frame: fresh profile ${freshFirst.toFixed(0)} ms; reload median ${median(firstFrames).toFixed(0)} ms ` +
-      `(${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
-    console.log(`transferred before the first print (fresh profile): ${(beforePrint / 1024).toFixed(0)} KiB`);
-    const firefox = await firefoxFirstFrames(url);
-    if (firefox)
-      console.log(`Firefox ESR first presented frame: fresh profile ${firefox.fresh.toFixed(0)} ms; reload median ` +
-        `${median(firefox.reloads).toFixed(0)} ms (${firefox.reloads.map((t) => t.toFixed(0)).join(', ')})`);
+    tellVisits('Chromium', chromiumVisits);
+    console.log(`Chromium reloads: first frame median ${median(firstFrames).toFixed(0)} ms (${msList(firstFrames)})`);
+    const firefox = await firefoxVisits();
+    if (firefox) {
+      tellVisits('Firefox ESR', firefox);
+      console.log(`Firefox ESR reloads: first frame median ${median(firefox.reloads).toFixed(0)} ms (${msList(firefox.reloads)})`);
+    }
     if (latencies.length)
       console.log(`key to changed canvas: median ${median(latencies).toFixed(1)} ms, ` +
         `maximum ${Math.max(...latencies).toFixed(1)} ms (${latencies.length} presses)`);

@@ -290,7 +290,7 @@ async function runOnLetter(browser, server, work) {
   await sleep(400);
   const ended = await page.evaluate(() => {
     const notice = document.getElementById('ended');
-    return { shown: getComputedStyle(notice).display !== 'none', text: notice.textContent };
+    return { shown: getComputedStyle(notice).display !== 'none', text: document.getElementById('ended-text').textContent };
   });
   if (!ended.shown || ended.text !== 'Kestravo has ended — press a key to start again')
     fail('the page does not say the program has ended: ' + JSON.stringify(ended));

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <ctime>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/input/key_offer.h"
 #include "platform/input/keys.h"
 #include "platform/raster/pointer_image.h"
 #include "platform/raster/surface.h"
@@ -89,6 +91,15 @@ public:
     // each row, whenever they read the keyboard.
     virtual bool mirrorsScreenText() const { return false; }
     virtual void showScreenText(const std::string& rows) { (void)rows; }
+    // The screen about to wait ("size menu", a number entry's prompt) and
+    // the keys it answers, for a device that offers them to a user without
+    // a keyboard (the page's touch strip). Told when they change; the
+    // offers are the screens' constant tables, the name is valid for the
+    // call only.
+    virtual void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) {
+        (void)screen;
+        (void)offers;
+    }
 };
 
 }  // namespace kestravo::platform

@@ -51,6 +51,13 @@ struct KeyPattern {
     static constexpr KeyPattern exactly(Key key) { return {key, false}; }
 
     constexpr bool matches(Key read) const { return byCodeAlone ? read.code() == key.code() : read == key; }
+    // The key a keyboard types for the row: its one exact key, or for a row
+    // by code alone the key a PC keyboard gives that code: a control
+    // character (Esc, Enter, Backspace) plain, every other code extended.
+    constexpr Key typed() const {
+        if (!byCodeAlone) return key;
+        return key.code() < 32 ? Key::plain(key.code()) : Key::extended(key.code());
+    }
 };
 
 // The first row of a screen's key table (rows with a KeyPattern `on`) that

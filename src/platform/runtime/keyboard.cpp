@@ -1,6 +1,9 @@
-// Keyboard: the non-waiting key read and the number reader.
+// Keyboard: the non-waiting key read, the number reader, and the keys a
+// screen offers.
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "platform/input/keys.h"
 #include "platform/input/number_entry.h"
@@ -12,8 +15,39 @@ namespace kestravo::platform {
 
 using detail::state;
 
+void playKeys(const std::vector<Key>& keys) {
+    auto& s = state();
+    s.playedKeys.insert(s.playedKeys.end(), keys.begin(), keys.end());
+}
+
+bool playingKeys() { return !state().playedKeys.empty(); }
+
+namespace {
+
+Key nextPlayedKey() {
+    auto& s = state();
+    const Key key = s.playedKeys.front();
+    s.playedKeys.pop_front();
+    return key;
+}
+
+}  // namespace
+
+void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) {
+    auto& s = state();
+    // The screen the played keys pass by is not the device's to answer.
+    if (playingKeys()) return;
+    const bool same = s.offeredScreen == screen && s.offeredKeys.data() == offers.data() &&
+                      s.offeredKeys.size() == offers.size();
+    if (same || !s.backend) return;
+    s.offeredScreen = screen;
+    s.offeredKeys = offers;
+    s.backend->offerKeys(screen, offers);
+}
+
 Key readKey() {
     auto& s = state();
+    if (playingKeys()) return nextPlayedKey();
     detail::handOverScreenText();
     s.backend->present(s.surface, detail::pointerImage());
     return keyAfterScreenDumps(s.backend->pollKey());
@@ -53,6 +87,36 @@ private:
     int saved_[16] = {};
 };
 
+// What a number entry takes: the digits and the point as a keypad has
+// them, Backspace, Enter, and Esc where it ends the entry (last, so the
+// entries without it offer the same table but its last row).
+struct EntryKey {
+    KeyPattern on;
+    std::string_view does;
+};
+constexpr auto exactly = KeyPattern::exactly;
+constexpr std::array<EntryKey, 14> kEntryKeys = {{
+    {exactly(Key::plain('7')), ""}, {exactly(Key::plain('8')), ""}, {exactly(Key::plain('9')), ""},
+    {exactly(Key::plain('4')), ""}, {exactly(Key::plain('5')), ""}, {exactly(Key::plain('6')), ""},
+    {exactly(Key::plain('1')), ""}, {exactly(Key::plain('2')), ""}, {exactly(Key::plain('3')), ""},
+    {exactly(Key::plain('0')), ""}, {exactly(Key::plain('.')), ""},
+    {exactly(Key::plain(kBackspace)), ""},
+    {exactly(Key::plain(kEnter)), ""},
+    {exactly(Key::plain(kEsc)), ""},
+}};
+constexpr auto kEntryOffers = keyOffersOf(kEntryKeys);
+
+std::span<const KeyOffer> entryOffers(bool escapeEnds) {
+    return escapeEnds ? kEntryOffers.all() : kEntryOffers.all().first(kEntryOffers.count - 1);
+}
+
+// The next key of the device, the screen handed over and shown first.
+Key waitForKey() {
+    auto& s = state();
+    detail::handOverScreenText();
+    return keyAfterScreenDumps(s.backend->waitKey(s.surface, detail::pointerImage()));
+}
+
 struct TypedLine {
     std::string text;
     bool escaped = false;  // ended by Esc instead of Enter
@@ -60,19 +124,20 @@ struct TypedLine {
 
 // Reads one line at the cursor, echoing and editing it, until Enter (or Esc,
 // when Esc may end it). The text may reach lastColumn: a further character
-// beeps and is not echoed, and no caret is shown past it.
-TypedLine readLine(int lastColumn, bool escapeEnds) {
+// beeps and is not echoed, and no caret is shown past it. The entry is
+// offered by its prompt's name.
+TypedLine readLine(int lastColumn, bool escapeEnds, std::string_view prompt) {
     auto& s = state();
     const int row = s.cursorRow, startColumn = s.cursorColumn;
     const int lastTyped = std::min(lastColumn, detail::kColumns - 1);
     TypedLine line;
     std::string& typed = line.text;
     Caret caret;
+    offerKeys(prompt, entryOffers(escapeEnds));
     while (true) {
         const int next = startColumn + static_cast<int>(typed.size());
         if (next <= lastTyped) caret.show(row, next);
-        detail::handOverScreenText();
-        const Key key = keyAfterScreenDumps(s.backend->waitKey(s.surface, detail::pointerImage()));
+        const Key key = playingKeys() ? nextPlayedKey() : waitForKey();
         caret.hide();
         if (!key.isPlain()) continue;  // extended keys do nothing here
         const char c = static_cast<char>(key.code());
@@ -115,7 +180,7 @@ std::optional<float> readEntry(std::string_view prompt, bool questionMark, int l
         printText(prompt);
         if (questionMark) printText("? ");
         const int entryColumn = s.cursorColumn;
-        const TypedLine typed = readLine(lastColumn, escapeEnds);
+        const TypedLine typed = readLine(lastColumn, escapeEnds, prompt);
         if (typed.escaped) {
             // Nothing of a left entry stays: the text typed and the message.
             placeCursor(row, entryColumn);

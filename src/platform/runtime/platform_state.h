@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/backend.h"
 #include "platform/layout/line_printer_job.h"
@@ -51,6 +54,10 @@ struct Console {
     std::uint64_t textChanges = 0;
     std::uint64_t textHandedOver = ~std::uint64_t{0};
     MouseDriver mouse;
+    std::deque<Key> playedKeys;  // played ahead of the device's (playKeys)
+    // The screen waiting for keys and the keys it answers, as last offered.
+    std::string offeredScreen;
+    std::span<const KeyOffer> offeredKeys;
     LinePrinterJob print;  // the job being written
     // What a device wait is printing ("the data sheet"; "" for none), and
     // whether the title has said so.

@@ -11,10 +11,13 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/input/key_offer.h"
 #include "platform/input/keys.h"
 #include "platform/layout/page_description.h"
 #include "platform/os/program_end.h"
@@ -72,6 +75,24 @@ float readNumber(std::string_view prompt, bool questionMark, int lastColumn = kL
 // no number.
 std::optional<float> readNumberOrEscape(std::string_view prompt, bool questionMark,
                                         int lastColumn = kLastEntryColumn);
+
+// Keys played to the program ahead of the device's, as if typed, but
+// unseen and unheard: while any is left, key reads take them without
+// presenting, tones neither sound nor hold the program, and no keys are
+// offered, so the screen they lead to is the first the device shows (a
+// kept design reached again by the keys that reach it).
+void playKeys(const std::vector<Key>& keys);
+bool playingKeys();
+
+// ---- Keys offered ----
+// Names the screen that is about to wait for keys and the keys it answers,
+// made from its key table (keyOffersOf), for a device without a keyboard
+// (the page's touch strip). They stand until the next offer; an offer the
+// same as the one standing costs a comparison. The offers are constants:
+// the back end is handed them, not copies. A number entry makes its own
+// (its digits, Backspace, Enter, and Esc where Esc ends it), named by its
+// prompt.
+void offerKeys(std::string_view screen, std::span<const KeyOffer> offers);
 
 // ---- Mouse (a mouse driver's show/hide count, ranges and position) ----
 void showPointer();

@@ -13,6 +13,7 @@ constexpr double kTicksPerSecond = 18.2;
 
 void tone(float hertz, float ticks) {
     auto& s = state();
+    if (playingKeys()) return;
     const double seconds = std::max(0.0, static_cast<double>(ticks)) / kTicksPerSecond;
     detail::handOverScreenText();
     s.backend->tone(hertz, seconds, s.surface, detail::pointerImage());

@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/backend.h"
@@ -19,6 +22,7 @@
 #include "platform/input/button_repeat.h"
 #include "platform/input/dom_keys.h"
 #include "platform/input/input_pace.h"
+#include "platform/input/key_offer.h"
 #include "platform/layout/page_description_json.h"
 #include "platform/os/program_end.h"
 #include "platform/raster/tile_tracker.h"
@@ -26,8 +30,9 @@
 // The JavaScript half (browser_device.js) keeps the page's events, the
 // canvas, the audio context and the downloads; these are its entry points.
 // Events come as text: "K<code>\t<key>\t<modifiers>", "D<x> <y> <button>",
-// "U<button>", "M<x> <y>", "L" (the pointer left the canvas) and
-// "P" (Print Screen).
+// "U<button>", "M<x> <y>", "L" (the pointer left the canvas),
+// "P" (Print Screen) and "O<kind> <code>" (an offered key taken: kind p
+// plain, e extended).
 EM_JS(int, kestravo_next_event, (char* buffer, int size), {
     const e = Module.kestravoDevice.nextEvent();
     if (e === null) return 0;
@@ -55,14 +60,38 @@ EM_JS(void, kestravo_first_present, (), { Module.kestravoDevice.firstPresent(); 
 EM_JS(void, kestravo_screen_text, (const char* text), { Module.kestravoDevice.screenText(UTF8ToString(text)); });
 // A typed entry waits for its keys (1), or has ended (0).
 EM_JS(void, kestravo_entry, (int waiting), { Module.kestravoDevice.entry(waiting !== 0); });
+// The screen waiting for keys and the keys it answers, one a line:
+// "<kind> <code>\t<cap>\t<does>", kind p (plain), e (extended) or s (Print Screen).
+EM_JS(void, kestravo_offer_keys, (const char* screen, const char* offers), {
+    Module.kestravoDevice.offerKeys(UTF8ToString(screen), UTF8ToString(offers));
+});
 // Which program has the screen: 0 the splash, 1 the designer started from it.
 EM_JS(void, kestravo_program_shown, (int depth), { Module.kestravoDevice.programShown(depth); });
+// The design the page keeps (its address's, else the last visit's), into
+// buffer; its length in bytes ("" and 0 for none).
+EM_JS(int, kestravo_kept_design, (char* buffer, int size), {
+    const address = Module.kestravoDevice.keptDesign();
+    stringToUTF8(address, buffer, size);
+    return lengthBytesUTF8(address);
+});
+EM_JS(void, kestravo_keep_design, (const char* address), { Module.kestravoDevice.keepDesign(UTF8ToString(address)); });
+EM_JS(void, kestravo_describe_screen, (const char* words), { Module.kestravoDevice.describeScreen(UTF8ToString(words)); });
+EM_JS(void, kestravo_refuse_kept_design, (const char* address), {
+    Module.kestravoDevice.refuseKeptDesign(UTF8ToString(address));
+});
 // Whether the user asks for reduced motion (prefers-reduced-motion: reduce).
 EM_JS(int, kestravo_reduced_motion, (), { return Module.kestravoDevice.reducedMotion() ? 1 : 0; });
 
 namespace kestravo::platform {
 
 namespace {
+
+// Told after each present that changed the screen's text or the screen
+// waiting (watchScreens).
+std::function<void(std::string_view)>& screenWatcher() {
+    static std::function<void(std::string_view)> watcher;
+    return watcher;
+}
 
 // The frame of the page: each picture the program presents costs Chromium
 // some 4 ms of processor time over its processes (its frame pipeline and
@@ -108,7 +137,22 @@ public:
     // alone when the picture is as the canvas shows it already.
     void present(const Surface& surface, const PointerImage& pointer) override {
         PacedBackend::present(surface, pointer);
-        sendScreenText();
+        const bool textChanged = sendScreenText();
+        if ((textChanged || offeredScreen_ != watchedScreen_) && screenWatcher()) {
+            watchedScreen_ = offeredScreen_;
+            screenWatcher()(offeredScreen_);
+        }
+    }
+
+    void offerKeys(std::string_view screen, std::span<const KeyOffer> offers) override {
+        std::string lines;
+        for (const KeyOffer& o : offers) {
+            const char kind = o.screenDump ? 's' : o.key.isExtended() ? 'e' : 'p';
+            lines += std::string(1, kind) + " " + std::to_string(o.key.code()) + "\t" + keyCapName(o) + "\t" +
+                     std::string(o.does) + "\n";
+        }
+        offeredScreen_ = screen;
+        kestravo_offer_keys(offeredScreen_.c_str(), lines.c_str());
     }
 
     // A page cannot move the user's pointer; our own pointer moves instead.
@@ -173,6 +217,12 @@ private:
             case 'P':
                 queueScreenDump();
                 break;
+            case 'O': {
+                const int code = std::atoi(e.c_str() + 3);
+                if (e.size() > 3 && code > 0 && code < 256)
+                    queueKey(e[1] == 'e' ? Key::extended(code) : Key::plain(code));
+                break;
+            }
             case 'M':
             case 'D': {
                 int x = 0, y = 0, button = 0;
@@ -209,11 +259,13 @@ private:
     bool mirrorsScreenText() const override { return true; }
     void showScreenText(const std::string& rows) override { textToSend_ = rows; }
 
-    // The cells' text goes to the page when it differs from what it has.
-    void sendScreenText() {
-        if (textToSend_ == screenText_) return;
+    // The cells' text goes to the page when it differs from what it has;
+    // tells whether it did.
+    bool sendScreenText() {
+        if (textToSend_ == screenText_) return false;
         screenText_ = textToSend_;
         kestravo_screen_text(screenText_.c_str());
+        return true;
     }
 
     std::vector<std::uint32_t> rgba_;  // what the canvas shows, in its byte order
@@ -222,6 +274,8 @@ private:
     int programDepth_ = 0;       // 0 the splash, 1 the designer it started
     std::string screenText_;     // the cells' text the page has
     std::string textToSend_;     // the cells' text as the screen services last handed it over
+    std::string offeredScreen_;  // the screen waiting for keys, by its offer's name
+    std::string watchedScreen_;  // that name as the watcher was last told it
 };
 
 }  // namespace
@@ -244,5 +298,20 @@ void showProgramEnded(int status, const std::string& failure) {
 }
 
 void waitForRestart() { kestravo_wait_for_restart(); }
+
+std::string keptDesignAddress() {
+    char address[512];
+    const int length = kestravo_kept_design(address, sizeof address);
+    // Longer than any design's address: none the designer can show.
+    return length < static_cast<int>(sizeof address) ? std::string(address) : std::string(sizeof address, '?');
+}
+
+void keepDesignAddress(const std::string& address) { kestravo_keep_design(address.c_str()); }
+
+void refuseKeptDesign(const std::string& address) { kestravo_refuse_kept_design(address.c_str()); }
+
+void watchScreens(std::function<void(std::string_view)> watcher) { screenWatcher() = std::move(watcher); }
+
+void describeScreen(const std::string& words) { kestravo_describe_screen(words.c_str()); }
 
 }  // namespace kestravo::platform

@@ -6,11 +6,21 @@
 //   onScreenText(text)    the cells' text, rows joined by newlines
 //   onEntry(waiting)      a typed entry waits for keys, or has ended
 //   onProgramShown(depth) 0 the splash, 1 the designer
+//   onKeysOffered(screen, offers)  the screen waiting for keys and the keys it
+//                         answers: [{ kind, code, cap, does }], kind 'p' plain,
+//                         'e' extended, 's' Print Screen
 //   onTitle(title)        the program's title ("Kestravo" or an outcome)
-//   onNotice(text)        a download made, or a print job that failed
+//   onNotice(text)        a print job being made, or one that failed
+//   onDownloaded(name)    a file downloaded: the page says so and keeps the keys
 //   onOffer(name, save)   a file that would have been a second download of
 //                         one action: save() downloads it on a new gesture
 //   onTouch()             a touch was seen
+//   keptDesign()          the design the page keeps for the designer's start
+//                         (its address's, else the last visit's), '' for none
+//   onDesignShown(address) the design shown, '' for the start design
+//   onDesignRefused(address) the kept design names none the designer can show
+//   onScreenWords(words)  the screen in words, one item a line: "h\t<heading>",
+//                         "f\t<focus>", "v\t<label>\t<value>", "t\t<text line>"
 //   assetUrl(name)        where a file of the page is served (pdf libraries, font)
 Module['kestravoDevice'] = (function () {
   const kWidth = 640, kHeight = 480;
@@ -174,9 +184,10 @@ Module['kestravoDevice'] = (function () {
     a.click();
     a.remove();
     setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-    // The keys stay the canvas's after the download.
-    Module['canvas'].focus({ preventScroll: true });
-    callback('onNotice', 'Downloaded ' + name);
+    // The page puts the keys back where they go, and watches for a
+    // browser's panel that takes them.
+    if (typeof Module['onDownloaded'] === 'function') Module['onDownloaded'](name);
+    else Module['canvas'].focus({ preventScroll: true });
   }
 
   // One download per press of the user: a browser asks before a second one
@@ -332,15 +343,37 @@ Module['kestravoDevice'] = (function () {
       });
     },
     firstPresent: function () { callback('onFirstPresent'); },
+    keptDesign: function () { return typeof Module['keptDesign'] === 'function' ? String(Module['keptDesign']()) : ''; },
+    keepDesign: function (address) { callback('onDesignShown', address); },
+    refuseKeptDesign: function (address) { callback('onDesignRefused', address); },
+    describeScreen: function (words) { callback('onScreenWords', words); },
     screenText: function (text) { callback('onScreenText', text); },
     entry: function (waiting) { callback('onEntry', waiting); },
     programShown: function (depth) { callback('onProgramShown', depth); },
     reducedMotion: function () {
       return typeof matchMedia === 'function' && matchMedia('(prefers-reduced-motion: reduce)').matches;
     },
+    offerKeys: function (screen, lines) {
+      const offers = lines.split('\n').filter(Boolean).map((line) => {
+        const [key, cap, does] = line.split('\t');
+        const [kind, code] = key.split(' ');
+        return { kind: kind, code: Number(code), cap: cap, does: does };
+      });
+      callback('onKeysOffered', screen, offers);
+    },
     // A key from the page's own keys: code and key as a keydown gives them.
     sendKey: function (code, key, mods) { pushKey(code, key, mods || 0); },
+    // A key the program offered (offerKeys), sent as the program's own key.
+    sendOffered: function (offer) {
+      actions += 1;
+      startAudio();
+      if (ended) { finishEnd(); return; }
+      push(offer.kind === 's' ? 'P' : 'O' + offer.kind + ' ' + offer.code);
+    },
     requestScreenDump: function () { actions += 1; push('P'); },
+    // A touch the page took for a gesture of its own (zoom): what it held
+    // comes up, and no pointer stays drawn.
+    cancelPress: function () { releaseAll(); push('L'); },
     restart: function () { actions += 1; if (ended) finishEnd(); },
     hasEnded: function () { return ended; },
   };

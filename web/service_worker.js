@@ -1,0 +1,64 @@
+// The page's service worker: from the first visit it keeps every file of
+// the page (the page, the program's JavaScript and WebAssembly, the PDF
+// library and its font, the icons) in a cache of this build and serves
+// them from there, so the page starts, designs and prints without a
+// network. A new build's worker fills a cache of its own beside the old
+// one and waits: the page says the new version is ready, and lets it take
+// over when asked, or at the next visit.
+'use strict';
+
+// Filled in by scripts/web: the version, the build's cache, the page's files.
+const kVersion = '';
+const kCache = 'kestravo';
+const kFiles = [];
+
+// A name with its contents' hash never changes; the others are asked for
+// again, past the browser's own cache.
+const kHashed = /\.[0-9a-f]{10}\.[a-z0-9]+$/;
+
+function request(file) {
+  return new Request(file, { cache: kHashed.test(file) ? 'default' : 'no-cache' });
+}
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles.map(request))));
+});
+
+// The caches of earlier builds go once this one has taken over; the page
+// open now comes under it at once.
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((n) => n.startsWith('kestravo-') && n !== kCache).map((n) => caches.delete(n))))
+    .then(() => self.clients.claim()));
+});
+
+// The page's files from the cache; anything else of the page's folder from
+// the network, kept once it came (the first use); a page asked for while
+// the network is away is the cached page.
+async function answer(event) {
+  const cache = await caches.open(kCache);
+  const kept = await cache.match(event.request, { ignoreVary: true });
+  if (kept) return kept;
+  try {
+    const response = await fetch(event.request);
+    if (response.ok && response.type === 'basic') cache.put(event.request, response.clone());
+    return response;
+  } catch (err) {
+    const page = event.request.mode === 'navigate' ? await cache.match(self.registration.scope, { ignoreVary: true }) : null;
+    if (page) return page;
+    throw err;
+  }
+}
+
+self.addEventListener('fetch', (event) => {
+  const url = new URL(event.request.url);
+  if (event.request.method !== 'GET' || !url.href.startsWith(self.registration.scope)) return;
+  event.respondWith(answer(event));
+});
+
+// The page asks which version this worker serves, and lets a waiting one
+// take over.
+self.addEventListener('message', (event) => {
+  if (event.data === 'version' && event.ports[0]) event.ports[0].postMessage(kVersion);
+  else if (event.data === 'take over') self.skipWaiting();
+});
