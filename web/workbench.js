@@ -265,7 +265,7 @@
           el('p', { className: 'wb-command' }, el('span', { className: 'wb-offscreen', text: 'The same on the command line: ' }),
             el('code', { id: 'wb-command' }))),
         el('div', { id: 'wb-results', className: 'wb-results', 'aria-busy': 'false' },
-          el('p', { id: 'wb-status', role: 'status', 'aria-live': 'polite' }),
+          el('p', { id: 'wb-status', role: 'status', 'aria-live': 'polite', tabindex: '-1' }),
           el('div', { id: 'wb-messages' }),
           el('div', { id: 'wb-actions', className: 'wb-actions', hidden: true }),
           el('div', { id: 'wb-output' }))));
@@ -466,6 +466,13 @@
     byId('wb-command').textContent = query.args ? commandLine(query.args) : '';
     if (!query.args) {
       showOutcome({ mode: state.mode, missing: query.missing });
+      return;
+    }
+    // A change finished after its typing was answered asks nothing new
+    // (the table keeps its rows shown, its open row).
+    const last = state.result;
+    if (last && last.mode === state.mode && last.args && JSON.stringify(last.args) === JSON.stringify(query.args) && last.answer) {
+      byId('wb-results').setAttribute('aria-busy', 'false');
       return;
     }
     if (!calc) {
@@ -771,7 +778,7 @@
     for (const f of figures) {
       const name = el('th', { scope: 'row' }, kLabels[f.name] || f.name, ' ', el('code', { text: f.name }));
       if (estimate) name.append(' ', el('span', { className: 'wb-estimate-mark', text: 'estimate' }));
-      const tr = el('tr', { 'data-name': f.name }, name, el('td', { className: 'wb-value', text: f.value }), el('td', { className: 'wb-unit', text: f.unit }));
+      const tr = el('tr', { 'data-name': f.name }, name, el('td', { className: /^-?[0-9.]+(e[-+][0-9]+)?$/.test(f.value) ? 'wb-value wb-number' : 'wb-value', text: f.value }), el('td', { className: 'wb-unit', text: f.unit }));
       body.append(tr);
     }
     table.append(body);
@@ -869,8 +876,10 @@
       state.sort = null;
       writeForms();
       state.editing = false;
-      ask(true, true);
-      byId('wb-tab-check').focus();
+      runNow(true);
+      // The answer, not the form above it, is what was asked for (on a
+      // phone it is below the form): the focus goes to what it says.
+      byId('wb-status').focus();
       return;
     }
     const answer = runCalc(design.args);
@@ -882,7 +891,7 @@
     } else if (action === 'copy') {
       copyText(`$ ${commandLine(design.args)}\n${text}`).then(
         () => notice(button, `Copied the figures of ${design.label}.`),
-        () => notice(button, 'The browser did not let the page copy.'));
+        (err) => notice(button, 'The browser did not let the page copy: ' + (err && err.message ? err.message : err)));
     } else if (action === 'csv') {
       downloadCsv(design.args, `kestravo-${design.part}-${design.awg}awg.csv`);
     } else if (action === 'sheet' || action === 'drawing') {
