@@ -18,8 +18,9 @@
 
   // Typing settles for this long before the calculator is asked.
   const kTypingPause = 150;
-  // Rows of a long result shown at first, and added by "Show more".
-  const kRowsShown = 100;
+  // Rows of a long result drawn at first (the table's box shows about
+  // twenty; a hundred took 15 ms more to lay out), and added at a time.
+  const kFirstRows = 30, kMoreRows = 100;
 
   // ---- The calculator ----
 
@@ -523,7 +524,12 @@
     if (outcome.table) {
       const count = outcome.table.rows.length;
       say(count === 1 ? '1 design' : `${count} designs`);
-      showTable(outcome.table, kRowsShown);
+      try {
+        showTable(outcome.table, kFirstRows);
+      } catch (err) {
+        say(err.message);
+        output.replaceChildren();
+      }
       showActions(outcome);
     } else if (outcome.design) {
       say(`${outcome.design.title}: every figure`);
@@ -550,7 +556,9 @@
     ['q', 'q', true],
   ];
 
-  // The text form's table: its columns from the heading, one row a line;
+  // The text form's table: its columns from the heading, one row a line,
+  // each read into its cells when it is first shown or sorted (a search
+  // of the whole catalogue has two thousand lines, most never looked at);
   // a part of the power list reads "T37-8 (power)".
   function readTable(text) {
     const lines = text.split('\n').filter(Boolean);
@@ -564,19 +572,25 @@
       columns.push({ heading: known[0], key: known[1], largerFirst: known[2] });
       at += known[0].length;
     }
-    const rows = lines.map((line, index) => {
-      const m = /^(\S+(?: \(power\))?)\s+(.*)$/.exec(line);
-      const cells = m ? [m[1], ...m[2].trim().split(/\s+/)] : [line];
-      if (cells.length !== columns.length) throw new Error('kestravo-calc\'s table has a row the workbench cannot read: ' + line);
-      return { index: index, cells: cells, values: cells.map((c, i) => (i === 0 ? c : c === '-' ? null : Number(c))) };
-    });
-    return { columns: columns, rows: rows };
+    return { columns: columns, rows: lines.map((line, index) => ({ index: index, line: line })) };
+  }
+
+  // A row's cells as the table shows them, and their figures (null for "-").
+  function cellsOf(table, row) {
+    if (!row.cells) {
+      const m = /^(\S+(?: \(power\))?)\s+(.*)$/.exec(row.line);
+      row.cells = m ? [m[1], ...m[2].trim().split(/\s+/)] : [row.line];
+      if (row.cells.length !== table.columns.length) throw new Error('kestravo-calc\'s table has a row the workbench cannot read: ' + row.line);
+      row.values = row.cells.map((c, i) => (i === 0 ? c : c === '-' ? null : Number(c)));
+    }
+    return row.cells;
   }
 
   function sortedRows(table) {
     const rows = table.rows.slice();
     const column = state.sort ? table.columns.findIndex((c) => c.key === state.sort.key) : -1;
     if (column < 0) return rows;
+    for (const row of rows) cellsOf(table, row);
     const sign = state.sort.descending ? -1 : 1;
     const collator = new Intl.Collator('en', { numeric: true });
     // A figure not given stays last either way; equals keep the calculator's order.
@@ -596,6 +610,8 @@
 
   const escaped = (s) => String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
 
+  // The table in its order with its first rows (count, at least kFirstRows);
+  // the others come as the table is scrolled to its end, or asked for.
   function showTable(table, count) {
     const rows = sortedRows(table);
     const order = state.sort || calculatorOrder(table);
@@ -606,21 +622,42 @@
       return `<th scope="col"${direction ? ` aria-sort="${direction}"` : ''} data-key="${c.key}"><button type="button" class="wb-sort" data-column="${i}">` +
         `${escaped(c.heading)}<span class="wb-mark" aria-hidden="true">${mark}</span></button></th>`;
     }).join('');
-    const shown = Math.min(count, rows.length);
-    let body = '';
-    for (let r = 0; r < shown; ++r) body += rowHtml(rows[r]);
     const output = byId('wb-output');
     output.innerHTML = `<div class="wb-scroll" tabindex="0" role="region" aria-labelledby="wb-caption">` +
       `<table id="wb-table" class="wb-table"><caption id="wb-caption">${escaped(captionOf(table, rows.length))}</caption>` +
-      `<thead><tr>${heads}</tr></thead><tbody>${body}</tbody></table></div>`;
-    if (shown < rows.length) {
-      const more = el('p', { className: 'wb-more' },
-        el('button', { type: 'button', id: 'wb-more', text: `Show ${Math.min(kRowsShown, rows.length - shown)} more` }), ' ',
-        el('button', { type: 'button', id: 'wb-all', text: `Show all ${rows.length}` }),
-        el('span', { text: ` (${shown} of ${rows.length} shown)` }));
+      `<thead><tr>${heads}</tr></thead><tbody></tbody></table></div>`;
+    state.order = rows;
+    state.shownRows = 0;
+    output.querySelector('.wb-scroll').addEventListener('scroll', onTableScroll, { passive: true });
+    showMoreRows(Math.max(count || 0, kFirstRows));
+  }
+
+  // Adds up to count rows below those shown, and says how many are left.
+  function showMoreRows(count) {
+    const table = state.result.table, rows = state.order;
+    const from = state.shownRows, to = Math.min(rows.length, from + count);
+    let body = '';
+    for (let r = from; r < to; ++r) body += rowHtml(table, rows[r]);
+    byId('wb-table').tBodies[0].insertAdjacentHTML('beforeend', body);
+    state.shownRows = to;
+    const output = byId('wb-output');
+    let more = output.querySelector('.wb-more');
+    if (to >= rows.length) { if (more) more.remove(); return; }
+    if (!more) {
+      more = el('p', { className: 'wb-more' },
+        el('button', { type: 'button', id: 'wb-more' }), ' ', el('button', { type: 'button', id: 'wb-all' }), el('span'));
       output.append(more);
     }
-    state.shownRows = shown;
+    more.children[0].textContent = `Show ${Math.min(kMoreRows, rows.length - to)} more`;
+    more.children[1].textContent = `Show all ${rows.length}`;
+    more.children[2].textContent = ` (${to} of ${rows.length} shown)`;
+  }
+
+  // Near the end of the rows shown, the next ones.
+  function onTableScroll(e) {
+    const box = e.currentTarget;
+    if (state.order && state.shownRows < state.order.length && box.scrollTop + box.clientHeight > box.scrollHeight - 400)
+      showMoreRows(kMoreRows);
   }
 
   function captionOf(table, count) {
@@ -629,8 +666,8 @@
     return `${what} found: ${count}, ${commandLine(r.args)}`;
   }
 
-  function rowHtml(row) {
-    const cells = row.cells.map((c, i) => (i === 0
+  function rowHtml(table, row) {
+    const cells = cellsOf(table, row).map((c, i) => (i === 0
       ? `<th scope="row"><button type="button" class="wb-row" aria-expanded="false" data-row="${row.index}">${escaped(c)}</button></th>`
       : `<td>${escaped(c)}</td>`));
     return `<tr data-row="${row.index}">${cells.join('')}</tr>`;
@@ -645,14 +682,14 @@
       const current = state.sort || calculatorOrder(table);
       state.sort = current.key === column.key ? { key: column.key, descending: !current.descending }
         : { key: column.key, descending: column.largerFirst };
-      showTable(table, Math.max(state.shownRows, kRowsShown));
+      showTable(table, state.shownRows);
       writeAddress();
       state.editing = false;
       const again = byId('wb-output').querySelector(`button.wb-sort[data-column="${button.dataset.column}"]`);
       if (again) again.focus();
     } else if (button.id === 'wb-more' || button.id === 'wb-all') {
       const focusRow = state.shownRows;
-      showTable(table, button.id === 'wb-all' ? table.rows.length : state.shownRows + kRowsShown);
+      showMoreRows(button.id === 'wb-all' ? table.rows.length : kMoreRows);
       const next = byId('wb-output').querySelectorAll('button.wb-row')[focusRow];
       if (next) next.focus();
     } else if (button.classList.contains('wb-row')) {
@@ -677,12 +714,13 @@
     for (const old of output.querySelectorAll('tr.wb-row-actions')) old.remove();
     if (wasOpen) return;
     const tr = button.closest('tr');
-    const row = state.result.table.rows[Number(tr.dataset.row)];
+    const table = state.result.table;
+    const row = table.rows[Number(tr.dataset.row)];
     const design = designOfRow(row);
     const id = 'wb-row-actions-' + row.index;
     const actions = el('tr', { className: 'wb-row-actions', id: id });
     actions.dataset.of = row.index;
-    const cell = el('td', { colspan: String(row.cells.length) });
+    const cell = el('td', { colspan: String(table.columns.length) });
     cell.append(el('div', { className: 'wb-row-tools', role: 'group', 'aria-label': `${design.label}: what to do with it` },
       ...designButtons(design, true)));
     actions.append(cell);
@@ -696,7 +734,7 @@
   // One design of a search as the command line asks it on its own.
   function designOfRow(row) {
     const r = state.result;
-    const [shown, awg] = row.cells;
+    const [shown, awg] = cellsOf(r.table, row);
     const power = / \(power\)$/.test(shown);
     const part = shown.replace(/ \(power\)$/, '');
     const args = [part, awg];

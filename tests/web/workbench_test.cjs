@@ -504,6 +504,17 @@ async function phone(browser, server, work) {
   check(Math.abs(layout.after - layout.before) < 1 && Math.abs(layout.after - layout.left - 1) < 2,
     'phone: the part column stays while the table scrolls sideways', JSON.stringify(layout));
   check((await page.$eval('#wb-status', (e) => e.textContent)) === `${records.length} designs`, `phone: ${records.length} designs, as --json has`);
+  // Scrolled to the end of the rows drawn, the table draws the next ones.
+  const drawn = await page.evaluate(async () => {
+    const count = () => document.querySelectorAll('#wb-output tbody tr').length;
+    const box = document.querySelector('.wb-scroll'), before = count();
+    box.scrollTop = box.scrollHeight;
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50)));
+    const after = count();
+    box.scrollTop = 0;
+    return [before, after];
+  });
+  check(drawn[0] < drawn[1] && drawn[1] <= records.length, `phone: scrolled to its end, the table draws more rows (${drawn.join(' then ')})`);
 
   // The first row opened in the designer, and back.
   await openRow(page, 'tap');
