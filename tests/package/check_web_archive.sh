@@ -19,7 +19,9 @@ folder=kestravo-web-$version
 required="^$folder/$ ^$folder/index\.html$ ^$folder/version\.txt$ ^$folder/favicon\.svg$ ^$folder/README\.md$
   ^$folder/kestravo\.[0-9a-f]{10}\.js$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm\.gz$
   ^$folder/page\.[0-9a-f]{10}\.js$ ^$folder/page\.[0-9a-f]{10}\.css$ ^$folder/pdf-lib\.min\.[0-9a-f]{10}\.js$
-  ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$"
+  ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$
+  ^$folder/kestravo-calc\.[0-9a-f]{10}\.js$ ^$folder/kestravo-calc\.[0-9a-f]{10}\.wasm$
+  ^$folder/workbench\.[0-9a-f]{10}\.js$ ^$folder/workbench\.[0-9a-f]{10}\.css$"
 allowed="^$folder/((index\.html|favicon\.svg|README\.md)(\.gz)?|version\.txt|[A-Za-z.-]+\.[0-9a-f]{10}\.(js|wasm|css|ttf)(\.gz)?)?$"
 entries=$(tar -tzf "$archive")
 for pattern in $required; do
