@@ -23,7 +23,9 @@ required="^$folder/$ ^$folder/index\.html$ ^$folder/version\.txt$ ^$folder/favic
   ^$folder/kestravo-512\.[0-9a-f]{10}\.png$ ^$folder/kestravo-maskable-512\.[0-9a-f]{10}\.png$
   ^$folder/kestravo\.[0-9a-f]{10}\.js$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm\.gz$
   ^$folder/page\.[0-9a-f]{10}\.js$ ^$folder/page\.[0-9a-f]{10}\.css$ ^$folder/pdf-lib\.min\.[0-9a-f]{10}\.js$
-  ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$"
+  ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$
+  ^$folder/kestravo-calc\.[0-9a-f]{10}\.js$ ^$folder/kestravo-calc\.[0-9a-f]{10}\.wasm$
+  ^$folder/workbench\.[0-9a-f]{10}\.js$ ^$folder/workbench\.[0-9a-f]{10}\.css$"
 allowed="^$folder/((index\.html|favicon\.svg|README\.md|manifest\.webmanifest|service_worker\.js)(\.gz)?|version\.txt|[A-Za-z0-9.-]+\.[0-9a-f]{10}\.(js|wasm|css|ttf|png)(\.gz)?)?$"
 entries=$(tar -tzf "$archive")
 for pattern in $required; do
