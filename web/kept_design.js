@@ -12,7 +12,11 @@ window.createKeptDesign = function createKeptDesign(parts) {
   const kNoticeSeconds = 4;
   const kStoredDesign = 'kestravo-design';
 
+  // The workbench's own addresses (#workbench?…) name no design.
+  const isWorkbenchAddress = () => /^#workbench(\?|$)/.test(location.hash);
+
   function addressDesign() {
+    if (isWorkbenchAddress()) return '';
     try { return decodeURIComponent(location.hash.slice(1)); } catch (err) { return location.hash.slice(1); }
   }
 
@@ -24,7 +28,10 @@ window.createKeptDesign = function createKeptDesign(parts) {
 
   function keepDesign(address) {
     const page = location.pathname + location.search;
-    if (addressDesign() !== address) history.replaceState(history.state, '', address ? page + '#' + address : page);
+    // While the workbench is shown the address is its search's; the design
+    // is kept in storage and takes the address when the designer is shown.
+    if (!isWorkbenchAddress() && addressDesign() !== address)
+      history.replaceState(history.state, '', address ? page + '#' + address : page);
     try {
       if (address) localStorage.setItem(kStoredDesign, address);
       else localStorage.removeItem(kStoredDesign);

@@ -455,7 +455,14 @@
       byId('copy-link').addEventListener('click', () => { keptDesign.copyLink(); backToCanvas(); });
       watchFocus();
       // An address typed or opened in this tab: its design, from the splash.
-      window.addEventListener('hashchange', () => location.reload());
+      // The workbench's addresses are its own, and going back to the design
+      // shown only shows the designer again (the workbench's route).
+      window.addEventListener('hashchange', () => {
+        if (/^#workbench(\?|$)/.test(location.hash)) return;
+        const design = decodeURIComponent(location.hash.slice(1));
+        if (design === (window.kestravoDesign || '')) return;
+        location.reload();
+      });
       byId('full-screen').addEventListener('click', () => {
         if (document.fullscreenElement) document.exitFullscreen();
         else document.documentElement.requestFullscreen();

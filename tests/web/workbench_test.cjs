@@ -245,10 +245,12 @@ async function compareSorting(page, question, before) {
 async function openFirstInDesigner(page, question, record) {
   const want = `#${record.part}/${record.awg}/${record.inductance}`;
   await openRow(page, 'click');
-  await page.click('#wb-output [data-action="designer"]');
+  // The designer starts at an address's design from the splash: the page loads again at it.
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 15000 }).catch(() => {}),
+    page.click('#wb-output [data-action="designer"]')]);
   await page.waitForFunction(() => !location.hash.startsWith('#workbench'), { timeout: 5000 }).catch(() => {});
-  const shown = await page.evaluate(() => ({ hash: decodeURIComponent(location.hash), workbench: !document.getElementById('workbench').hidden,
-    canvas: getComputedStyle(document.getElementById('screen')).display !== 'none' }));
+  const shown = await page.evaluate(() => ({ hash: decodeURIComponent(location.hash), workbench: !!document.getElementById('workbench') &&
+    !document.getElementById('workbench').hidden, canvas: getComputedStyle(document.getElementById('screen')).display !== 'none' }));
   check(shown.hash === want && !shown.workbench && shown.canvas, `${question.what}: the first row opens in the designer at ${want}`, JSON.stringify(shown));
   await page.goBack();
   await answered(page);
@@ -518,11 +520,12 @@ async function phone(browser, server, work) {
 
   // The first row opened in the designer, and back.
   await openRow(page, 'tap');
-  await page.tap('#wb-output [data-action="designer"]');
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 15000 }).catch(() => {}),
+    page.tap('#wb-output [data-action="designer"]')]);
   await page.waitForFunction(() => !location.hash.startsWith('#workbench'), { timeout: 5000 }).catch(() => {});
   const want = `#${records[0].part}/${records[0].awg}/${records[0].inductance}`;
   const designer = await page.evaluate(() => ({ hash: location.hash, canvas: getComputedStyle(document.getElementById('screen')).display !== 'none',
-    workbench: !document.getElementById('workbench').hidden }));
+    workbench: !!document.getElementById('workbench') && !document.getElementById('workbench').hidden }));
   check(designer.hash === want && designer.canvas && !designer.workbench, `phone: the first row opens in the designer at ${want}`, JSON.stringify(designer));
   await sleep(300);
   await shot(page, 'workbench-phone-designer.png');
