@@ -22,11 +22,12 @@ required="^$folder/$ ^$folder/index\.html$ ^$folder/version\.txt$ ^$folder/favic
   ^$folder/manifest\.webmanifest$ ^$folder/service_worker\.js$ ^$folder/kestravo-192\.[0-9a-f]{10}\.png$
   ^$folder/kestravo-512\.[0-9a-f]{10}\.png$ ^$folder/kestravo-maskable-512\.[0-9a-f]{10}\.png$
   ^$folder/kestravo\.[0-9a-f]{10}\.js$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm$ ^$folder/kestravo\.[0-9a-f]{10}\.wasm\.gz$
-  ^$folder/page\.[0-9a-f]{10}\.js$ ^$folder/page\.[0-9a-f]{10}\.css$ ^$folder/pdf-lib\.min\.[0-9a-f]{10}\.js$
-  ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$
+  ^$folder/page\.[0-9a-f]{10}\.js$ ^$folder/page\.[0-9a-f]{10}\.css$ ^$folder/canvas_view\.[0-9a-f]{10}\.js$
+  ^$folder/screen_words\.[0-9a-f]{10}\.js$ ^$folder/kept_design\.[0-9a-f]{10}\.js$ ^$folder/offline\.[0-9a-f]{10}\.js$
+  ^$folder/pdf-lib\.min\.[0-9a-f]{10}\.js$ ^$folder/fontkit\.umd\.min\.[0-9a-f]{10}\.js$ ^$folder/DejaVuSansMono\.[0-9a-f]{10}\.ttf$
   ^$folder/kestravo-calc\.[0-9a-f]{10}\.js$ ^$folder/kestravo-calc\.[0-9a-f]{10}\.wasm$
   ^$folder/workbench\.[0-9a-f]{10}\.js$ ^$folder/workbench\.[0-9a-f]{10}\.css$"
-allowed="^$folder/((index\.html|favicon\.svg|README\.md|manifest\.webmanifest|service_worker\.js)(\.gz)?|version\.txt|[A-Za-z0-9.-]+\.[0-9a-f]{10}\.(js|wasm|css|ttf|png)(\.gz)?)?$"
+allowed="^$folder/((index\.html|favicon\.svg|README\.md|manifest\.webmanifest|service_worker\.js)(\.gz)?|version\.txt|[A-Za-z0-9_.-]+\.[0-9a-f]{10}\.(js|wasm|css|ttf|png)(\.gz)?)?$"
 entries=$(tar -tzf "$archive")
 for pattern in $required; do
   check "the archive holds ${pattern//\\/}" "grep -qE '$pattern' <<<\"\$entries\""
