@@ -12,7 +12,11 @@ window.createKeptDesign = function createKeptDesign(parts) {
   const kNoticeSeconds = 4;
   const kStoredDesign = 'kestravo-design';
 
+  // The workbench's addresses (#workbench…, workbench.js) name no design.
+  const workbenchAddress = () => /^#workbench(\?|$)/.test(location.hash);
+
   function addressDesign() {
+    if (workbenchAddress()) return '';
     try { return decodeURIComponent(location.hash.slice(1)); } catch (err) { return location.hash.slice(1); }
   }
 
@@ -24,7 +28,7 @@ window.createKeptDesign = function createKeptDesign(parts) {
 
   function keepDesign(address) {
     const page = location.pathname + location.search;
-    if (addressDesign() !== address) history.replaceState(history.state, '', address ? page + '#' + address : page);
+    if (!workbenchAddress() && addressDesign() !== address) history.replaceState(history.state, '', address ? page + '#' + address : page);
     try {
       if (address) localStorage.setItem(kStoredDesign, address);
       else localStorage.removeItem(kStoredDesign);

@@ -455,7 +455,15 @@
       byId('copy-link').addEventListener('click', () => { keptDesign.copyLink(); backToCanvas(); });
       watchFocus();
       // An address typed or opened in this tab: its design, from the splash.
-      window.addEventListener('hashchange', () => location.reload());
+      // The workbench's addresses (#workbench…) are the workbench's own
+      // (workbench.js), and leaving it for the design shown needs no start.
+      window.addEventListener('hashchange', (e) => {
+        const workbench = /^#workbench(\?|$)/, to = new URL(e.newURL).hash;
+        let design = to.slice(1);
+        try { design = decodeURIComponent(design); } catch (err) { /* as typed */ }
+        if (workbench.test(to) || (workbench.test(new URL(e.oldURL).hash) && (!design || design === window.kestravoDesign))) return;
+        location.reload();
+      });
       byId('full-screen').addEventListener('click', () => {
         if (document.fullscreenElement) document.exitFullscreen();
         else document.documentElement.requestFullscreen();
