@@ -12,11 +12,11 @@ window.createKeptDesign = function createKeptDesign(parts) {
   const kNoticeSeconds = 4;
   const kStoredDesign = 'kestravo-design';
 
-  // The workbench's own addresses (#workbench?…) name no design.
-  const isWorkbenchAddress = () => /^#workbench(\?|$)/.test(location.hash);
+  // The workbench's addresses (#workbench…, workbench.js) name no design.
+  const workbenchAddress = () => /^#workbench(\?|$)/.test(location.hash);
 
   function addressDesign() {
-    if (isWorkbenchAddress()) return '';
+    if (workbenchAddress()) return '';
     try { return decodeURIComponent(location.hash.slice(1)); } catch (err) { return location.hash.slice(1); }
   }
 
@@ -28,10 +28,7 @@ window.createKeptDesign = function createKeptDesign(parts) {
 
   function keepDesign(address) {
     const page = location.pathname + location.search;
-    // While the workbench is shown the address is its search's; the design
-    // is kept in storage and takes the address when the designer is shown.
-    if (!isWorkbenchAddress() && addressDesign() !== address)
-      history.replaceState(history.state, '', address ? page + '#' + address : page);
+    if (!workbenchAddress() && addressDesign() !== address) history.replaceState(history.state, '', address ? page + '#' + address : page);
     try {
       if (address) localStorage.setItem(kStoredDesign, address);
       else localStorage.removeItem(kStoredDesign);

@@ -455,12 +455,13 @@
       byId('copy-link').addEventListener('click', () => { keptDesign.copyLink(); backToCanvas(); });
       watchFocus();
       // An address typed or opened in this tab: its design, from the splash.
-      // The workbench's addresses are its own, and going back to the design
-      // shown only shows the designer again (the workbench's route).
-      window.addEventListener('hashchange', () => {
-        if (/^#workbench(\?|$)/.test(location.hash)) return;
-        const design = decodeURIComponent(location.hash.slice(1));
-        if (design === (window.kestravoDesign || '')) return;
+      // The workbench's addresses (#workbench…) are the workbench's own
+      // (workbench.js), and leaving it for the design shown needs no start.
+      window.addEventListener('hashchange', (e) => {
+        const workbench = /^#workbench(\?|$)/, to = new URL(e.newURL).hash;
+        let design = to.slice(1);
+        try { design = decodeURIComponent(design); } catch (err) { /* as typed */ }
+        if (workbench.test(to) || (workbench.test(new URL(e.oldURL).hash) && (!design || design === window.kestravoDesign))) return;
         location.reload();
       });
       byId('full-screen').addEventListener('click', () => {

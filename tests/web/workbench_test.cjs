@@ -206,7 +206,7 @@ async function compareTable(page, question) {
   check(shown.rows.length === records.length && !wrong.length,
     `${what}: the ${records.length} rows are --json's designs in its order, each figure its own rounded`, wrong.slice(0, 5).join('; '));
   if (question.sortBy) await compareSorting(page, question, shown);
-  if (question.designer) await openFirstInDesigner(page, question, records[0]);
+  if (question.designer) await openFirstInDesigner(page, 'click', records[0], question.what);
 }
 
 function firstDifference(a, b) {
@@ -241,18 +241,36 @@ async function compareSorting(page, question, before) {
   }
 }
 
-// The first row opened in the designer: its address, and back.
-async function openFirstInDesigner(page, question, record) {
-  const want = `#${record.part}/${record.awg}/${record.inductance}`;
-  await openRow(page, 'click');
-  // The designer starts at an address's design from the splash: the page loads again at it.
-  await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 15000 }).catch(() => {}),
-    page.click('#wb-output [data-action="designer"]')]);
-  await page.waitForFunction(() => !location.hash.startsWith('#workbench'), { timeout: 5000 }).catch(() => {});
-  const shown = await page.evaluate(() => ({ hash: decodeURIComponent(location.hash), workbench: !!document.getElementById('workbench') &&
-    !document.getElementById('workbench').hidden, canvas: getComputedStyle(document.getElementById('screen')).display !== 'none' }));
-  check(shown.hash === want && !shown.workbench && shown.canvas, `${question.what}: the first row opens in the designer at ${want}`, JSON.stringify(shown));
+// The first row opened in the designer: the page starts again at the
+// design's address (page.js), and after the splash's Y (a key, or on a
+// phone the strip's) the designer shows that design; back, the workbench
+// with its question again.
+async function openFirstInDesigner(page, press, record, what) {
+  const want = `${record.part}/${record.awg}/${record.inductance}`;
+  await openRow(page, press);
+  await Promise.all([page.waitForNavigation({ timeout: 20000 }), page[press]('#wb-output [data-action="designer"]')]);
+  await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+  const shown = await page.evaluate(() => {
+    const workbench = document.getElementById('workbench');
+    return { hash: decodeURIComponent(location.hash), workbench: !!workbench && !workbench.hidden,
+      canvas: getComputedStyle(document.getElementById('screen')).display !== 'none' };
+  });
+  check(shown.hash === '#' + want && !shown.workbench && shown.canvas, `${what}: the first row opens the designer at #${want}`, JSON.stringify(shown));
+  if (await page.evaluate((d) => window.kestravoDesign === d, want)) {
+    check(false, `${what}: the designer is started again at the design`, 'it showed it already');
+  } else if (press === 'tap') {
+    await page.waitForFunction(() => [...document.querySelectorAll('#keys button')].some((b) => b.textContent === 'Y'), { timeout: 10000 });
+    await page.tap('#keys button:first-child');
+  } else {
+    await page.keyboard.press('y');
+  }
+  const design = await page.waitForFunction((d) => window.kestravoDesign === d && window.kestravoDesign, { timeout: 20000 }, want)
+    .then((h) => h.jsonValue(), () => page.evaluate(() => window.kestravoDesign));
+  check(design === want, `${what}: after the splash the designer shows ${want}`, String(design));
+  await sleep(300);
+  if (press === 'tap') await shot(page, 'workbench-phone-designer.png');
   await page.goBack();
+  await page.waitForFunction(() => document.getElementById('wb-results'), { timeout: 20000 });
   await answered(page);
 }
 
@@ -464,6 +482,35 @@ async function shot(page, name) {
   console.log(`screenshot ${path.join(shotsDir, name)}`);
 }
 
+// Back and forward go through the questions asked, each restored from the
+// address without the page starting again; a finished change is a step.
+async function backAndForward(page) {
+  const form = () => page.evaluate(() => ({ same: window.kestravoSamePage === true,
+    tab: document.querySelector('[role=tab][aria-selected=true]').id,
+    values: [...document.querySelectorAll('[role=tabpanel]:not([hidden]) input[type=text], [role=tabpanel]:not([hidden]) select')]
+      .filter((e) => e.value && e.getClientRects().length).map((e) => `${e.name}=${e.value}`).join(' ') }));
+  await page.evaluate(() => { location.hash = '#workbench?mode=find&inductance=1&wire=22'; });
+  await answered(page);
+  await page.evaluate(() => { location.hash = '#workbench?mode=choke&ohms=500&freq=7'; });
+  await answered(page);
+  await page.evaluate(() => { window.kestravoSamePage = true; });
+  await page.click('#wb-choke-ohms');
+  await page.type('#wb-choke-ohms', '0');
+  await page.keyboard.press('Tab');
+  await answered(page);
+  const steps = [];
+  for (const move of ['goBack', 'goBack', 'goForward', 'goForward']) {
+    await page[move]();
+    await answered(page);
+    steps.push(await form());
+  }
+  const want = ['wb-tab-choke ohms=500 freq=7', 'wb-tab-find inductance=1 unit=uH wire=22 material=iron',
+    'wb-tab-choke ohms=500 freq=7', 'wb-tab-choke ohms=5000 freq=7'];
+  const got = steps.map((s) => `${s.tab} ${s.values}`.trim());
+  check(steps.every((s) => s.same) && JSON.stringify(got) === JSON.stringify(want),
+    'back and forward go through the questions asked, restored on the same page', JSON.stringify(steps));
+}
+
 async function phone(browser, server, work) {
   const downloads = path.join(work, 'phone-downloads');
   fs.mkdirSync(downloads);
@@ -472,6 +519,8 @@ async function phone(browser, server, work) {
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36' });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 });
+  // The designer starts at its start design, not at one an earlier page kept.
+  await page.evaluate(() => localStorage.clear());
   // The splash answered with the strip's Y: the designer waits behind the workbench.
   await page.waitForFunction(() => [...document.querySelectorAll('#keys button')].some((b) => b.textContent === 'Y'), { timeout: 10000 });
   await page.tap('#keys button:first-child');
@@ -519,18 +568,7 @@ async function phone(browser, server, work) {
   check(drawn[0] < drawn[1] && drawn[1] <= records.length, `phone: scrolled to its end, the table draws more rows (${drawn.join(' then ')})`);
 
   // The first row opened in the designer, and back.
-  await openRow(page, 'tap');
-  await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 15000 }).catch(() => {}),
-    page.tap('#wb-output [data-action="designer"]')]);
-  await page.waitForFunction(() => !location.hash.startsWith('#workbench'), { timeout: 5000 }).catch(() => {});
-  const want = `#${records[0].part}/${records[0].awg}/${records[0].inductance}`;
-  const designer = await page.evaluate(() => ({ hash: location.hash, canvas: getComputedStyle(document.getElementById('screen')).display !== 'none',
-    workbench: !!document.getElementById('workbench') && !document.getElementById('workbench').hidden }));
-  check(designer.hash === want && designer.canvas && !designer.workbench, `phone: the first row opens in the designer at ${want}`, JSON.stringify(designer));
-  await sleep(300);
-  await shot(page, 'workbench-phone-designer.png');
-  await page.goBack();
-  await answered(page);
+  await openFirstInDesigner(page, 'tap', records[0], 'phone');
   const restored = await page.evaluate(() => ({ inductance: document.getElementById('wb-find-inductance').value,
     freq: document.getElementById('wb-find-freq').value, status: document.getElementById('wb-status').textContent,
     shown: !document.getElementById('workbench').hidden }));
@@ -620,6 +658,7 @@ async function main() {
     await askAll(page, label);
     await checkPolicyKept(page, server, label);
     if (!firefox) {
+      await backAndForward(page);
       await copying(browser, page, server);
       await accessibilityTree(page);
       await keyboardAlone(page, server);
