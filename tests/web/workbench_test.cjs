@@ -262,7 +262,13 @@ async function openFirstInDesigner(page, press, record, what) {
     await page.waitForFunction(() => [...document.querySelectorAll('#keys button')].some((b) => b.textContent === 'Y'), { timeout: 10000 });
     await page.tap('#keys button:first-child');
   } else {
-    await page.keyboard.press('y');
+    // A key pressed before the splash takes keys is gone: pressed again
+    // until the designer shows (a busy machine starts the page slowly).
+    for (let tries = 0; tries < 5; tries++) {
+      await page.keyboard.press('y');
+      const shownNow = await page.waitForFunction((d) => window.kestravoDesign === d, { timeout: 4000 }, want).then(() => true, () => false);
+      if (shownNow) break;
+    }
   }
   const design = await page.waitForFunction((d) => window.kestravoDesign === d && window.kestravoDesign, { timeout: 20000 }, want)
     .then((h) => h.jsonValue(), () => page.evaluate(() => window.kestravoDesign));
