@@ -127,6 +127,9 @@ private:
     void sleepUntil(double deadline);
     void actOnDeadlines();
     double nextDeadline() const;
+    // Whether more keys wait behind the picture to be shown, those the
+    // device has but has not handed over yet too.
+    bool moreInputComing();
     // Whether the poll being made finds a still screen.
     bool stillSincePoll() const;
     void notePollMade();
@@ -138,6 +141,7 @@ private:
     ButtonRepeat buttons_;
     TileTracker tiles_;
     bool presentedOnce_ = false;
+    double lastPump_ = -1;  // when the events were last handled (clockNow)
     double titleRestoreAt_ = kNoDeadline;  // when an outcome's title gives way to "Kestravo"
     // Since the last poll: a present sent or put off a changed picture; a
     // pause, a tone, a clock reading or a random number was asked.

@@ -344,11 +344,15 @@ private:
     double deviceDeadline() const override { return audio_.open() ? audio_.idleAt() : kNoDeadline; }
     void actOnDeviceDeadline() override { audio_.closeWhenSilent(seconds()); }
 
+    // One pump of SDL's sources, then its queue taken an event at a time
+    // (a window-manager event's message lasts until the next take): a poll
+    // per event would read the display connection again for each.
     void pumpEvents() override {
         endOnPendingSignal();
         if (x11_->windowGone()) endProgram(0);
+        SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
     }
 
     void waitForEvents(double deadline) override {
