@@ -124,7 +124,7 @@ bool PacedBackend::moreInputComing() {
     if (!pace_.inputToShow()) return false;
     // Keys typed since the last poll are not queued yet; a picture about
     // to change again is not shown.
-    pumpEvents();
+    if (eventsMayWait()) pumpEvents();
     return keyQueued();
 }
 

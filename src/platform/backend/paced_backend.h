@@ -57,6 +57,9 @@ public:
 protected:
     // Handles every event that has come in, without waiting.
     virtual void pumpEvents() = 0;
+    // Whether events may have come in that are not handled yet: a back end
+    // that can tell cheaply says no when none have, sparing a pump.
+    virtual bool eventsMayWait() const { return true; }
     // Sleeps until an event comes in or the deadline (seconds on clockNow(), or
     // kNoDeadline), and handles what came.
     virtual void waitForEvents(double deadline) = 0;

@@ -401,6 +401,15 @@ private:
         while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
     }
 
+    // Events SDL holds, events Xlib has read, or bytes on the connection;
+    // one poll of the connection at most.
+    bool eventsMayWait() const override {
+        if (!window_ || xFd_ < 0) return true;
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11_->eventsQueued()) return true;
+        pollfd p = {xFd_, POLLIN, 0};
+        return ::poll(&p, 1, 0) != 0;
+    }
+
     void waitForEvents(double deadline) override {
         openWindow();
         const double left = deadline - seconds();
@@ -455,7 +464,6 @@ private:
     SDL_Rect windowed_{};               // where the window was before it covered the display
     bool exposed_ = true;
     bool imageBlack_ = false;  // the shared image holds nothing but black (prepareImage)
-    bool presentedOnce_ = false;
     std::unique_ptr<X11Display> x11_;
     std::unique_ptr<X11Presenter> presenter_;
     int xFd_ = -1;
