@@ -58,9 +58,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KESTRAVO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the programs link, as dpkg-shlibdeps finds them, and the
-# font embedded in the printed PDF documents.
+# The libraries the programs link, as dpkg-shlibdeps finds them; those they
+# open when first used, by the packages that hold them here
+# (cmake/opened_libraries.cmake); and the font embedded in the printed PDF
+# documents.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+list(JOIN KESTRAVO_OPENED_LIBRARY_PACKAGES ", " KESTRAVO_OPENED_DEPENDS)
+if(KESTRAVO_OPENED_DEPENDS)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, ${KESTRAVO_OPENED_DEPENDS}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

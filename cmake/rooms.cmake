@@ -53,18 +53,18 @@ kestravo_room(kestravo_raster platform/raster
 kestravo_room(kestravo_input platform/input
   LINKS kestravo_raster)
 kestravo_room(kestravo_os platform/os
-  DESKTOP child_process.cpp
+  DESKTOP child_process.cpp shared_library.cpp
   WEB child_process_browser.cpp)
 kestravo_room(kestravo_layout platform/layout
-  DESKTOP paper_size.cpp
+  DESKTOP paper_size.cpp paper_library.cpp
   WEB browser_paper.cpp
   LINKS kestravo_raster kestravo_os ${KESTRAVO_PAPER_LINK} ${KESTRAVO_JSON_LINK})
 kestravo_room(kestravo_render platform/render
-  DESKTOP pdf_renderer_cairo.cpp
+  DESKTOP pdf_renderer_cairo.cpp cairo_library.cpp
   WEB pdf_renderer_wasm.cpp
   LINKS kestravo_layout ${KESTRAVO_CAIRO_LINK})
 kestravo_room(kestravo_image platform/image
-  DESKTOP png_image.cpp
+  DESKTOP png_image.cpp png_library.cpp
   WEB png_image_wasm.cpp
   LINKS kestravo_raster kestravo_os ${KESTRAVO_PNG_LINK})
 kestravo_room(kestravo_backend platform/backend

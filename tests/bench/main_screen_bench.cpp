@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../unit/designer_under_test.h"
+#include <memory>
+
+#include "platform/raster/tile_tracker.h"
 #include "shared/designer_state.h"
 #include "support/memory_runtime.h"
 #include "platform/runtime/screen.h"
@@ -38,6 +41,26 @@ void BM_SizeMenuMove(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SizeMenuMove)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The same move, then the tiles it marked compared with what the window
+// shows and copied where they differ: what a present does before it scales
+// and sends the boxes.
+void BM_SizeMenuMoveAndTake(benchmark::State& state) {
+    startDesignScreen();
+    auto tracker = std::make_unique<pf::TileTracker>();
+    const pf::Surface& surface = pf::surface();
+    tracker->markDrawn(surface);
+    tracker->takeTilesToSend(surface);
+    float position = 14;
+    for (auto _ : state) {
+        designer().menus.sizeCursor = position;
+        redrawSizeMenu(designer());
+        position = position == 14 ? 15 : 14;
+        tracker->markDrawn(surface);
+        benchmark::DoNotOptimize(tracker->takeTilesToSend(surface).size());
+    }
+}
+BENCHMARK(BM_SizeMenuMoveAndTake)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_DrawMainScreen(benchmark::State& state) {
     startDesignScreen();

@@ -250,7 +250,15 @@ case_splash_without_designer() {
 
 # ---- The sound device is open while tones play and a few seconds after,
 # and closed while the program waits silent: an open one keeps a thread
-# waking for every buffer of silence.
+# waking for every buffer of silence. The start screen's RF sketch goes on
+# animating once it has closed: a wake-up a picture, 24 a second (loose
+# below, for a loaded machine).
+wake_ups() {  # the voluntary context switches of every thread of the program
+  local sum=0 n
+  for n in $(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$app_pid"/task/*/status 2>/dev/null); do sum=$((sum + n)); done
+  echo "$sum"
+}
+
 sound_threads() { cat /proc/"$app_pid"/task/*/comm 2>/dev/null | grep -c '^SDLAudio'; }
 
 await_sound_threads() {  # await_sound_threads COUNT SECONDS
@@ -266,6 +274,8 @@ case_sound_device() {
   # The size menu's tone at the start opened it; it closes once silent.
   await_sound_threads 1 3 || fail "no sound device for the first menu's tone"
   await_sound_threads 0 9 || fail "the sound device stays open while nothing sounds"
+  before=$(wake_ups); sleep 2; after=$(wake_ups)
+  [ $((after - before)) -ge 20 ] || fail "the sketch woke only $((after - before)) times in 2 s after the close: is it animating?"
   # The mix menu's tone opens it again.
   xdotool key Right
   await_sound_threads 1 3 || fail "no sound device for the next menu's tone"
@@ -327,12 +337,6 @@ case_window_identity() {
 # ---- A still screen waits without waking: the help screen, once the sound
 # device of the last tone has closed, for a few seconds. Loose, for a loaded
 # machine: the aim is at most 2 wake-ups a second.
-wake_ups() {  # the voluntary context switches of every thread of the program
-  local sum=0 n
-  for n in $(awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$app_pid"/task/*/status 2>/dev/null); do sum=$((sum + n)); done
-  echo "$sum"
-}
-
 case_still_screen_sleeps() {
   local dir=$work/still_screen_sleeps wid before after
   start_app "$dir" kestravo KESTRAVO_SCALE=1

@@ -15,8 +15,10 @@ open_session package Xvfb xdotool dpkg-deb dpkg-parsechangelog file pdffonts pdf
 failed=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; failed=1; fi; }
 
-# The releases, their packages' tags, and the libraries dpkg-shlibdeps
-# finds there beside the C and C++ run times.
+# The releases, their packages' tags, and the libraries Depends names there
+# beside the C and C++ run times: those linked as dpkg-shlibdeps finds them,
+# those opened when first used (cairo, FreeType, libpng, libpaper) as the
+# build finds their packages.
 declare -A tag_of=([bookworm]=deb12 [trixie]=deb13)
 declare -A libraries_of=(
   [bookworm]="libsdl2-2.0-0 libcairo2 libfreetype6 libpng16-16 libpaper1 libx11-6 libxext6"
@@ -55,7 +57,7 @@ check_release() {
   depends_names=$(sed 's/, /\n/g' <<<"$depends" | sed 's/ (.*)$//')
   check "$tag: Depends names the font the PDF documents embed" 'grep -qxF fonts-dejavu-core <<<"$depends_names"'
   for library in libc6 libstdc++6 ${libraries_of[$release]}; do
-    check "$tag: Depends names $library, as dpkg-shlibdeps found it in $release" 'grep -qxF "$library" <<<"$depends_names"'
+    check "$tag: Depends names $library, as the build found it in $release" 'grep -qxF "$library" <<<"$depends_names"'
   done
   [ "$release" = trixie ] && check "$tag: Depends names no library of Debian 12 only" \
     '! grep -qxE "libpaper1|libpng16-16" <<<"$depends_names"'

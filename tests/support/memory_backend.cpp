@@ -9,7 +9,7 @@
 
 namespace kestravo::platform {
 
-MemoryBackend::MemoryBackend() {
+MemoryBackend::MemoryBackend(double frameSeconds) : PacedBackend(frameSeconds) {
     // A fixed local time keeps dated output reproducible: 12-23-2026 09:30:15.
     now.tm_year = 2026 - 1900;
     now.tm_mon = 11;
@@ -34,6 +34,13 @@ MemoryBackend& MemoryBackend::keys(std::initializer_list<Key> keys) {
 
 MemoryBackend& MemoryBackend::type(std::string_view text) {
     for (const char c : text) key(Key::plain(static_cast<unsigned char>(c)));
+    return *this;
+}
+
+MemoryBackend& MemoryBackend::printScreen() {
+    ScriptStep s;
+    s.kind = ScriptStep::Kind::PrintScreen;
+    script_.push_back(s);
     return *this;
 }
 
@@ -118,6 +125,8 @@ bool MemoryBackend::takeArrivedSteps() {
             continue;
         } else if (step.kind == ScriptStep::Kind::Key) {
             queueKey(step.key);
+        } else if (step.kind == ScriptStep::Kind::PrintScreen) {
+            queueScreenDump();
         } else {
             break;
         }
@@ -215,7 +224,23 @@ void MemoryBackend::whileDeviceWaits(const Surface&, const PointerImage&) {
     if (onDeviceWait) onDeviceWait(*this);
 }
 
-void MemoryBackend::hideWindow() { windowHidden = true; }
+void MemoryBackend::soundSquareWave(double, double seconds) {
+    if (!soundDevice) return;
+    if (!sound_.open()) soundDeviceOpened.push_back(clockSeconds);
+    sound_.tonePlayed(clockSeconds, seconds);
+}
+
+// The tone has played by then: the hold of a tone lasts as long as it does.
+void MemoryBackend::actOnDeviceDeadline() {
+    if (sound_.closesNow(clockSeconds, false)) soundDeviceClosed.push_back(clockSeconds);
+}
+
+void MemoryBackend::hideWindow() {
+    windowHidden = true;
+    if (!sound_.open()) return;
+    sound_.closed();
+    soundDeviceClosed.push_back(clockSeconds);
+}
 void MemoryBackend::showWindow() { windowHidden = false; }
 
 PrintSink MemoryBackend::recordingSink() {

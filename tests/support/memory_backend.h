@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "platform/backend/paced_backend.h"
+#include "platform/backend/sound_linger.h"
 #include "platform/runtime/print_sink.h"
 
 namespace kestravo::platform {
 
 struct ScriptStep {
-    enum class Kind { Key, Mouse, Idle, Wait } kind = Kind::Idle;
+    enum class Kind { Key, PrintScreen, Mouse, Idle, Wait } kind = Kind::Idle;
     Key key;  // Key
     MouseReading mouse;  // Mouse
     int polls = 1;       // Idle: empty key reads before the next step
@@ -52,6 +53,8 @@ public:
     MemoryBackend& key(Key key);
     MemoryBackend& keys(std::initializer_list<Key> keys);
     MemoryBackend& type(std::string_view text);  // one plain key per character
+    // Print Screen, in its turn among the keys.
+    MemoryBackend& printScreen();
     MemoryBackend& mouse(int x, int y, int buttons);
     MemoryBackend& idle(int polls = 1);
     // Empty key reads, a frame each, until the virtual clock has moved on by
@@ -80,6 +83,13 @@ public:
     // move the clock on: the steps themselves take no time on it).
     std::function<void(MemoryBackend&)> onDeviceWait;
     std::size_t stepsLeft() const { return script_.size(); }
+    // A sound device like the window's: opened by an audible tone, closed
+    // once silent for SoundLinger's time and when the window is hidden.
+    // Its close is a deadline the back end keeps, as the window's is; off
+    // unless a test asks, so other tests' polls stay as their scripts count.
+    bool soundDevice = false;
+    std::vector<double> soundDeviceOpened;  // the clock at each open
+    std::vector<double> soundDeviceClosed;  // the clock at each close
 
     // ---- Backend ----
     KeyPoll pollKey() override;
@@ -98,14 +108,18 @@ public:
     // Print Screen's pictures go to PNG files as on the desktop.
     PrintSink recordingSink();
 
-    MemoryBackend();
+    // frameSeconds: the window's frame to pace by (InputPace's own unless
+    // a test takes a window's).
+    explicit MemoryBackend(double frameSeconds = InputPace::kFrameSeconds);
 
 private:
     // ---- PacedBackend ----
     double clockNow() const override { return clockSeconds; }
     void pumpEvents() override;
     void waitForEvents(double deadline) override;
-    void soundSquareWave(double, double) override {}
+    void soundSquareWave(double hertz, double seconds) override;
+    double deviceDeadline() const override { return soundDevice ? sound_.closeAt() : kNoDeadline; }
+    void actOnDeviceDeadline() override;
     void showTitle(const std::string& title) override { titles.push_back(title); }
     bool sendChangedTiles(const Surface& surface, TileTracker& tiles) override;
     void pauseOwed(double until) override;
@@ -126,6 +140,7 @@ private:
     std::deque<ScriptStep> script_;
     int scriptButtons_ = 0;  // the buttons of the last mouse step taken
     bool polling_ = false;  // the wait being made is a poll's, not a tone's
+    SoundLinger sound_;
 };
 
 }  // namespace kestravo::platform

@@ -8,7 +8,9 @@ namespace kestravo::platform {
 KeyPoll PacedBackend::pollKey() {
     if (inputWaiting()) {
         pressArrived_ = false;  // the program reads it after this poll, or never
-        pump();                 // what came in meanwhile, a close of the window say
+        // What came in meanwhile, a close of the window say: looked at
+        // once a frame while keys wait their turn.
+        if (!keyQueued() || clockNow() >= lastPump_ + InputPace::kFrameSeconds) pump();
     } else {
         pace_.pollFoundNothing();
         const double deadline = pace_.pollDeadline(clockNow());
@@ -49,7 +51,7 @@ void PacedBackend::present(const Surface& surface, const PointerImage& pointer) 
     shown.visible = pointer.visible && pointerOverWindow();
     if (!tiles_.hasChanges(surface, shown) && !pictureLost()) return;
     const double t = clockNow();
-    if (!pace_.presentDue(t, !keys_.empty())) {
+    if (!pace_.presentDue(t, moreInputComing())) {
         shownChanged_ = true;  // a picture waits for its frame
         return;
     }
@@ -66,11 +68,12 @@ void PacedBackend::present(const Surface& surface, const PointerImage& pointer) 
 void PacedBackend::tone(double hertz, double duration, const Surface& surface, const PointerImage& pointer) {
     timeAsked_ = true;
     const bool silent = hertz >= InputPace::kSilentHertz;
+    // Input ends silent pauses at once: a drawing after a key reads no clock.
+    if (silent && pace_.hurrying()) return;
     if (hertz > 0 && !silent && duration > 0) soundSquareWave(hertz, duration);
-    const bool hurried = silent && pace_.hurrying();
     const InputPace::Hold hold = pace_.holdFor(hertz, duration, clockNow());
     if (hold.until <= clockNow()) {
-        if (silent && !hurried) pauseOwed(pace_.owedUntil());
+        if (silent) pauseOwed(pace_.owedUntil());
         return;
     }
     // What a key changed is shown for the length of the tone.
@@ -113,6 +116,16 @@ void PacedBackend::waitForInput(double deadline) {
 void PacedBackend::pump() {
     pumpEvents();
     actOnDeadlines();
+    lastPump_ = clockNow();
+}
+
+bool PacedBackend::moreInputComing() {
+    if (keyQueued()) return true;
+    if (!pace_.inputToShow()) return false;
+    // Keys typed since the last poll are not queued yet; a picture about
+    // to change again is not shown.
+    if (eventsMayWait()) pumpEvents();
+    return keyQueued();
 }
 
 void PacedBackend::sleepUntil(double deadline) {

@@ -57,6 +57,9 @@ public:
 protected:
     // Handles every event that has come in, without waiting.
     virtual void pumpEvents() = 0;
+    // Whether events may have come in that are not handled yet: a back end
+    // that can tell cheaply says no when none have, sparing a pump.
+    virtual bool eventsMayWait() const { return true; }
     // Sleeps until an event comes in or the deadline (seconds on clockNow(), or
     // kNoDeadline), and handles what came.
     virtual void waitForEvents(double deadline) = 0;
@@ -127,6 +130,9 @@ private:
     void sleepUntil(double deadline);
     void actOnDeadlines();
     double nextDeadline() const;
+    // Whether more keys wait behind the picture to be shown, those the
+    // device has but has not handed over yet too.
+    bool moreInputComing();
     // Whether the poll being made finds a still screen.
     bool stillSincePoll() const;
     void notePollMade();
@@ -138,6 +144,7 @@ private:
     ButtonRepeat buttons_;
     TileTracker tiles_;
     bool presentedOnce_ = false;
+    double lastPump_ = -1;  // when the events were last handled (clockNow)
     double titleRestoreAt_ = kNoDeadline;  // when an outcome's title gives way to "Kestravo"
     // Since the last poll: a present sent or put off a changed picture; a
     // pause, a tone, a clock reading or a random number was asked.

@@ -43,7 +43,10 @@ double InputPace::pollDeadline(double now) {
 
 bool InputPace::presentDue(double now, bool moreInputWaiting) const {
     if (inputTaken_ && !moreInputWaiting) return true;
-    return now >= lastPresent_ + frame_ - kFrameSlack;
+    // A flood of input is shown at the shortest frame, animation alone at
+    // the back end's.
+    const double frame = inputTaken_ ? std::min(frame_, kFrameSeconds) : frame_;
+    return now >= lastPresent_ + frame - kFrameSlack;
 }
 
 void InputPace::presented(double now) {

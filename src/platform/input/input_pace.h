@@ -13,8 +13,11 @@
 //   from more than two frames back), so an animation keeps its pace however
 //   long the frame.
 // - A picture changed by input is shown at once; one changed only by
-//   animation at most once a frame. Tones show nothing that input did not
-//   change, so the first picture shown is a whole screen.
+//   animation at most once a frame. While more input waits (a flood of
+//   queued keys), each key is drawn and the picture shown when the input
+//   runs out or kFrameSeconds have passed since the last picture. Tones show
+//   nothing that input did not change, so the first picture shown is a
+//   whole screen.
 //
 // The frame is 1/60 s unless a back end asks for a longer one (a browser,
 // where every picture costs a painted frame of the page).
@@ -75,6 +78,9 @@ public:
     // Whether a changed picture goes to the window now; more input waiting
     // means the picture is about to change again anyway.
     bool presentDue(double now, bool moreInputWaiting) const;
+    // Whether the picture waiting is one changed by input, shown at once
+    // unless more input waits.
+    bool inputToShow() const { return inputTaken_; }
     // Whether a tone should show the picture before it holds the program.
     bool presentBeforeTone() const { return inputTaken_; }
     void presented(double now);

@@ -1,13 +1,13 @@
-// The system's paper through libpaper.
+// The system's paper through libpaper, opened at the first job
+// (paper_library.h).
 #include "platform/layout/paper_size.h"
-
-#include <paper.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/layout/line_printer_layout.h"
+#include "platform/layout/paper_library.h"
 #include "platform/os/program_name.h"
 
 namespace kestravo::platform {
@@ -21,26 +21,31 @@ bool holdsAPrinterPage(double width, double height) {
 }
 
 // The names libpaper knows whose sheets hold a printed page, "a4, letter, ...".
-std::string knownPaperNames() {
+std::string knownPaperNames(const PaperLibrary& l) {
     std::string names;
-    for (const struct paper* p = paperfirst(); p; p = papernext(p)) {
-        if (!holdsAPrinterPage(paperpswidth(p), paperpsheight(p))) continue;
+    for (const struct paper* p = l.paperfirst(); p; p = l.papernext(p)) {
+        if (!holdsAPrinterPage(l.paperpswidth(p), l.paperpsheight(p))) continue;
         if (!names.empty()) names += ", ";
-        names += papername(p);
+        names += l.papername(p);
     }
     return names;
 }
 
 PaperSize libpaperDefault() {
-    paperinit();
-    char* name = systempapername();
-    std::string chosen = name ? name : (defaultpapername() ? defaultpapername() : "a4");
+    const PaperLibrary& l = paperLibrary();
+    if (!l.failure.empty()) {
+        std::fprintf(stderr, "%s: %s; using A4\n", programName(), l.failure.c_str());
+        return *paperSizeNamed("a4");
+    }
+    l.paperinit();
+    char* name = l.systempapername();
+    std::string chosen = name ? name : (l.defaultpapername() ? l.defaultpapername() : "a4");
     std::free(name);
     PaperSize paper = paperSizeNamed(chosen).value_or(PaperSize{});
     if (paper.name.empty()) {
-        const struct paper* info = paperinfo(chosen.c_str());
-        if (info && holdsAPrinterPage(paperpswidth(info), paperpsheight(info))) {
-            paper = PaperSize{chosen, paperpswidth(info), paperpsheight(info)};
+        const struct paper* info = l.paperinfo(chosen.c_str());
+        if (info && holdsAPrinterPage(l.paperpswidth(info), l.paperpsheight(info))) {
+            paper = PaperSize{chosen, l.paperpswidth(info), l.paperpsheight(info)};
         } else {
             if (info)
                 std::fprintf(stderr, "%s: paper size \"%s\" does not hold a printed page; using A4\n",
@@ -48,11 +53,11 @@ PaperSize libpaperDefault() {
             else
                 std::fprintf(stderr, "%s: paper size \"%s\" is unknown; using A4 (known: %s)\n", programName(),
                              chosen.c_str(),
-                             knownPaperNames().c_str());
+                             knownPaperNames(l).c_str());
             paper = *paperSizeNamed("a4");
         }
     }
-    paperdone();
+    l.paperdone();
     return paper;
 }
 

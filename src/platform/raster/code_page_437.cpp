@@ -66,12 +66,8 @@ int unicodeToCp437(char32_t cp) {
     return -1;
 }
 
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+char32_t nextMultiByteCodePoint(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        ++i;
-        return b;
-    }
     const int extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
     bool ok = extra > 0 && i + extra < s.size();
     char32_t cp = ok ? (b & (0x3F >> extra)) : 0;

@@ -20,8 +20,19 @@ int unicodeToCp437(char32_t codePoint);
 
 // Decodes UTF-8; a malformed byte decodes as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
-// Decodes the code point at text[i] and moves i past it.
-char32_t nextCodePoint(std::string_view text, std::size_t& i);
+// The code point of a multi-byte sequence (or U+FFFD) at text[i], moving
+// i past it.
+char32_t nextMultiByteCodePoint(std::string_view text, std::size_t& i);
+// Decodes the code point at text[i] and moves i past it. Inline, as every
+// printed character passes here a few times: ASCII costs a compare.
+inline char32_t nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    return nextMultiByteCodePoint(text, i);
+}
 std::string encodeUtf8(std::u32string_view text);
 
 // UTF-8 text as code page 437 bytes; a character outside the code page

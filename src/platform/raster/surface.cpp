@@ -75,9 +75,12 @@ struct ArcKey {
     }
 };
 
+// An arc's pixels on the surface, as replayed: their places (clipped to the
+// surface, consecutive ones differing) and the tiles they lie in.
 struct ArcTrace {
     ArcKey key;
-    std::vector<std::pair<int, int>> points;  // consecutive points differ
+    std::vector<int> places;  // y × width + x
+    std::vector<int> tiles;   // each once
 };
 
 // Walks the arc in steps of at most half a pixel along either axis, so
@@ -95,24 +98,36 @@ std::vector<std::pair<int, int>> arcPoints(const ArcKey& k) {
     return points;
 }
 
-// The points of recently drawn arcs. Animations redraw the same arcs many
+ArcTrace traceOf(const ArcKey& key) {
+    ArcTrace trace{key, {}, {}};
+    for (const auto& [x, y] : arcPoints(key)) {
+        if (!Surface::contains(x, y)) continue;
+        trace.places.push_back(y * kScreenWidth + x);
+        const int tile = Surface::tileOf(x, y);
+        if (std::find(trace.tiles.begin(), trace.tiles.end(), tile) == trace.tiles.end()) trace.tiles.push_back(tile);
+    }
+    return trace;
+}
+
+// The traces of recently drawn arcs. Animations redraw the same arcs many
 // times a second (the splash's emblem 45 times), and a sine and a cosine
 // every half pixel cost more than the drawing itself; a replay draws the
-// very same pixels.
-const std::vector<std::pair<int, int>>& tracedPoints(const ArcKey& key) {
+// very same pixels, and marks each tile once.
+const ArcTrace& tracedArc(const ArcKey& key) {
     constexpr std::size_t kKept = 128;
     static std::vector<ArcTrace> traces;
     for (const ArcTrace& t : traces)
-        if (t.key == key) return t.points;
+        if (t.key == key) return t;
     if (traces.size() >= kKept) traces.clear();
-    traces.push_back({key, arcPoints(key)});
-    return traces.back().points;
+    traces.push_back(traceOf(key));
+    return traces.back();
 }
 
 void traceArc(Surface& s, int cx, int cy, Radii rad, int colour, double start, double sweep) {
-    // A named key: the points returned are the kept trace's, not the key's.
-    const ArcKey key{cx, cy, rad, start, sweep};
-    for (const auto& [x, y] : tracedPoints(key)) s.put(x, y, colour);
+    const ArcTrace& trace = tracedArc(ArcKey{cx, cy, rad, start, sweep});
+    const auto ink = static_cast<std::uint8_t>(colour & 15);
+    for (const int place : trace.places) s.pixels[place] = ink;
+    for (const int tile : trace.tiles) s.markTileChanged(tile);
 }
 
 }  // namespace
@@ -127,46 +142,58 @@ void drawEllipse(Surface& s, float cx, float cy, float r, int colour, float aspe
     traceArc(s, roundToPixel(cx), roundToPixel(cy), radiiFor(r, aspect), colour, 0.0, kTwoPi);
 }
 
-void floodFill(Surface& s, int x, int y, int colour, int border) {
-    if (!Surface::contains(x, y) || s.at(x, y) == (border & 15)) return;
-    border &= 15;
-    const auto ink = static_cast<std::uint8_t>(colour & 15);
-    // Painting in the border colour itself marks every painted pixel as a
-    // stop, so only other fill colours need a record of where the fill has been.
-    const bool needSeen = ink != border;
-    std::vector<bool> seen(needSeen ? kScreenWidth * kScreenHeight : 0, false);
+namespace {
+
+// The scanline fill of floodFill: a pixel is open while it is not of the
+// border colour and, when the ink differs from the border, not yet painted
+// (Seen: a record of painted pixels, as pixels of the ink colour may lie
+// inside the region).
+template <bool Seen>
+void fillRegion(Surface& s, int x, int y, std::uint8_t ink, std::uint8_t border) {
+    std::vector<bool> seen(Seen ? kScreenWidth * kScreenHeight : 0, false);
     std::vector<std::pair<int, int>> stack;
     stack.reserve(64);
     stack.emplace_back(x, y);
     std::uint8_t* const px = s.pixels.data();
-    auto open = [&](int cx, int cy) {
-        if (!Surface::contains(cx, cy)) return false;
-        const int i = cy * kScreenWidth + cx;
-        return px[i] != border && (!needSeen || !seen[i]);
-    };
+    auto open = [&](int i) { return px[i] != border && (!Seen || !seen[i]); };
     while (!stack.empty()) {
-        auto [sx, sy] = stack.back();
+        const auto [sx, sy] = stack.back();
         stack.pop_back();
-        if (!open(sx, sy)) continue;
+        const int rowStart = sy * kScreenWidth;
+        if (!open(rowStart + sx)) continue;
         int left = sx, right = sx;
-        while (open(left - 1, sy)) --left;
-        while (open(right + 1, sy)) ++right;
-        for (int cx = left; cx <= right; ++cx) {
-            const int i = sy * kScreenWidth + cx;
-            if (needSeen) seen[i] = true;
+        while (left > 0 && open(rowStart + left - 1)) --left;
+        while (right < kScreenWidth - 1 && open(rowStart + right + 1)) ++right;
+        for (int i = rowStart + left; i <= rowStart + right; ++i) {
+            if constexpr (Seen) seen[i] = true;
             px[i] = ink;
         }
         for (int cx = left; cx <= right; cx += Surface::kTileSize - cx % Surface::kTileSize) s.markChanged(cx, sy);
         s.markChanged(right, sy);
-        for (int ny : {sy - 1, sy + 1}) {
+        for (const int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= kScreenHeight) continue;
+            const int nextStart = ny * kScreenWidth;
             bool inRun = false;
             for (int cx = left; cx <= right; ++cx) {
-                const bool o = open(cx, ny);
+                const bool o = open(nextStart + cx);
                 if (o && !inRun) stack.emplace_back(cx, ny);
                 inRun = o;
             }
         }
     }
+}
+
+}  // namespace
+
+void floodFill(Surface& s, int x, int y, int colour, int border) {
+    if (!Surface::contains(x, y) || s.at(x, y) == (border & 15)) return;
+    const auto edge = static_cast<std::uint8_t>(border & 15), ink = static_cast<std::uint8_t>(colour & 15);
+    // Painting in the border colour itself marks every painted pixel as a
+    // stop, so only other fill colours need a record of where the fill has been.
+    if (ink == edge)
+        fillRegion<false>(s, x, y, ink, edge);
+    else
+        fillRegion<true>(s, x, y, ink, edge);
 }
 
 }  // namespace kestravo::platform

@@ -30,8 +30,9 @@ struct Surface {
     // Changed since the last present; the back end clears both when it presents.
     mutable bool dirty = true;
     mutable std::array<bool, kTilesAcross * kTilesDown> dirtyTiles = allTiles();
-    // How often each tile has been written to, ever: text printing uses it to
-    // tell that a cell still shows what was last printed there.
+    // How often each tile has been written to, ever, by anything but a text
+    // cell's glyph: text printing uses it to tell that a cell still shows
+    // what was last printed there (a glyph writes its own cell only).
     std::array<std::uint32_t, kTilesAcross * kTilesDown> tileWrites{};
 
     static bool contains(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
@@ -42,10 +43,16 @@ struct Surface {
         markChanged(x, y);
     }
     static int tileOf(int x, int y) { return (y / kTileSize) * kTilesAcross + x / kTileSize; }
-    void markChanged(int x, int y) {
-        const int t = tileOf(x, y);
-        dirtyTiles[t] = true;
-        ++tileWrites[t];
+    void markChanged(int x, int y) { markTileChanged(tileOf(x, y)); }
+    void markTileChanged(int tile) {
+        dirtyTiles[tile] = true;
+        ++tileWrites[tile];
+        dirty = true;
+    }
+    // A text cell's glyph at (x, y) changed: shown at the next present, not
+    // counted as a write over the tile's other cells.
+    void markGlyphChanged(int x, int y) {
+        dirtyTiles[tileOf(x, y)] = true;
         dirty = true;
     }
     void clear() {

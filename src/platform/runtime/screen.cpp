@@ -99,7 +99,7 @@ void drawGlyph(int row, int column, int code, int colour) {
     }
     // A cell lies inside one tile: 32 is a multiple of both cell sizes. A
     // screen that reprints the same text on every pass changes nothing.
-    if (changed) s.surface.markChanged(x0, y0);
+    if (changed) s.surface.markGlyphChanged(x0, y0);
 }
 
 // Moves the cursor to column 1 of the next row; on the last row it stays.

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kAudioRate = 44100;
 constexpr std::int16_t kToneAmplitude = 4000;
-// How long the device stays open after the last tone has played (s).
-constexpr double kLingerSeconds = 5.0;
 // A sound server's client maps a shared pool of this size as a file; below
 // this file-size limit making it ends the process with SIGXFSZ.
 constexpr rlim_t kSoundPoolBytes = 64ull << 20;
@@ -59,7 +57,7 @@ void SdlAudio::play(double hertz, double seconds, double now) {
     if (!device_ && !missing_) openDevice();
     if (!device_) return;
     queueSquareWave(hertz, seconds);
-    idleAt_ = now + seconds + kLingerSeconds;
+    linger_.tonePlayed(now, seconds);
 }
 
 void SdlAudio::openDevice() {
@@ -107,11 +105,7 @@ void SdlAudio::queueSquareWave(double hertz, double seconds) {
 // audio subsystem goes with the device: its driver keeps a thread of its own
 // waking ten times a second to look for new devices.
 void SdlAudio::closeWhenSilent(double now) {
-    if (!device_ || now < idleAt_) return;
-    if (SDL_GetQueuedAudioSize(device_) != 0) {
-        idleAt_ = now + 0.1;  // still playing: looked at again shortly
-        return;
-    }
+    if (!device_ || !linger_.closesNow(now, SDL_GetQueuedAudioSize(device_) != 0)) return;
     finishClosing();
     closing_ = std::thread([device = device_] {
         SDL_CloseAudioDevice(device);
@@ -126,6 +120,7 @@ void SdlAudio::close() {
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
+    linger_.closed();
 }
 
 void SdlAudio::finishClosing() {

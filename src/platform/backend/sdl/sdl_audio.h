@@ -10,6 +10,8 @@
 
 #include <thread>
 
+#include "platform/backend/sound_linger.h"
+
 namespace kestravo::platform {
 
 class SdlAudio {
@@ -24,7 +26,7 @@ public:
     void play(double hertz, double seconds, double now);
     // When the device may be closed (the caller's clock), while it is open.
     bool open() const { return device_ != 0; }
-    double idleAt() const { return idleAt_; }
+    double idleAt() const { return linger_.closeAt(); }
     // Closes the device once it has played everything and idleAt has come.
     void closeWhenSilent(double now);
     // Closes the device now (the window is hidden, or the program ends).
@@ -39,7 +41,7 @@ private:
 
     SDL_AudioDeviceID device_ = 0;  // open only while tones play, and a little after
     bool missing_ = false;          // no device could be had
-    double idleAt_ = 0.0;
+    SoundLinger linger_;
     double phase_ = 0.0;            // samples into the wave's period where the next tone starts
     std::thread closing_;           // closing the last device, when it is
 };

@@ -48,30 +48,9 @@ public:
         // the signal's number, not as SDL's quit event (status 0).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         catchEndingSignals();
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
-        refuseInvisibleDriver();
-        const int scale = chooseScale();
-        // Made hidden: its class and icon are on it before the window
-        // manager first sees it.
-        window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                                   kScreenHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-        showIcon();
-        frame_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
-        x11_ = std::make_unique<X11Display>(window_);
-        presenter_ = std::make_unique<X11Presenter>(*x11_);
-        xFd_ = x11_->fd();
-        // Both programs' windows are of the class the desktop entry names
-        // (StartupWMClass), so a dock shows them under its icon.
-        x11_->setClass(program_invocation_short_name, kWindowClass);
-        showTitle(std::string(kWindowTitle));
-        SDL_ShowWindow(window_);
-        SDL_ShowCursor(SDL_DISABLE);
-        SDL_StartTextInput();
-        updateViewport();
+        // Without a display named, SDL may still find one of its own (the
+        // console's): it is asked at once, as it always was.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) openWindow();
     }
 
     ~SdlBackend() override {
@@ -87,18 +66,22 @@ public:
 
     void warpMouse(int x, int y) override {
         movePointer(x, y);
+        warpPending_ = !window_;
+        if (warpPending_) return;
         SDL_WarpMouseInWindow(window_, viewport_.x + x * viewScale_ + viewScale_ / 2,
                               viewport_.y + y * viewScale_ + viewScale_ / 2);
     }
 
     // While another program has the screen it gets the sound device too.
     void hideWindow() override {
+        openWindow();
         SDL_HideWindow(window_);
         SDL_PumpEvents();
         audio_.close();
     }
 
     void showWindow() override {
+        openWindow();
         SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
         SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
@@ -108,6 +91,59 @@ public:
     }
 
 private:
+    // The window opens when the program first waits, presents or reads
+    // events, not when the back end is made: the designer's first screen
+    // starts with a tone that holds the program, and the display's start
+    // (SDL's video, the window, its map) takes place during that hold
+    // instead of before it. Until then the title and the pointer's place
+    // are kept for it.
+    void openWindow() {
+        if (window_) return;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+        refuseInvisibleDriver();
+        const int scale = chooseScale();
+        // Made hidden: its class and icon are on it before the window
+        // manager first sees it.
+        window_ = SDL_CreateWindow("Kestravo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                                   kScreenHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+        showIcon();
+        x11_ = std::make_unique<X11Display>(window_);
+        presenter_ = std::make_unique<X11Presenter>(*x11_);
+        xFd_ = x11_->fd();
+        // Both programs' windows are of the class the desktop entry names
+        // (StartupWMClass), so a dock shows them under its icon.
+        x11_->setClass(program_invocation_short_name, kWindowClass);
+        showTitle(title_);
+        SDL_ShowWindow(window_);
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+        updateViewport();
+        prepareImage();
+        if (warpPending_) warpMouse(pointerPosition().x, pointerPosition().y);
+    }
+
+    // The shared image the first picture goes into, made and written black
+    // once (its memory taken from the system page by page) while the
+    // program is held anyway, rather than at the first present.
+    void prepareImage() {
+        if (!windowSurface_) return;
+        if (XImage* shared = presenter_->image(windowSurface_))
+            std::memset(shared->data, 0, static_cast<std::size_t>(shared->bytes_per_line) * shared->height);
+        imageBlack_ = true;
+    }
+
+    // 640 × 480 in true colour, the tiles before scaling: only for a window
+    // whose pixels are not 32-bit.
+    SDL_Surface* trueColourFrame() {
+        if (frame_) return frame_;
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+        return frame_;
+    }
+
     static double seconds() {
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
@@ -142,6 +178,8 @@ private:
     }
 
     void showTitle(const std::string& title) override {
+        title_ = title;
+        if (!window_) return;
         SDL_SetWindowTitle(window_, title.c_str());
         x11_->setTitle(title);
     }
@@ -172,7 +210,7 @@ private:
     // Puts the changed box of one tile, scaled, into the window's frame
     // buffer (the shared image on X11): written directly when it has 32-bit
     // pixels, else converted through frame_.
-    SDL_Rect drawTile(const TileTracker& tiles, const TileTracker::ChangedTile& box, std::uint32_t* frame, int pitch) {
+    SDL_Rect drawTile(const TileTracker& tiles, const TileTracker::ChangedTile& box) {
         const std::uint8_t* picture = &tiles.shown()[box.y * kScreenWidth + box.x];
         const SDL_Rect dst{viewport_.x + box.x * viewScale_, viewport_.y + box.y * viewScale_, box.width * viewScale_,
                            box.height * viewScale_};
@@ -194,34 +232,41 @@ private:
             if (!shared) SDL_UnlockSurface(windowSurface_);
             return dst;
         }
+        SDL_Surface* frameSurface = trueColourFrame();
+        auto* frame = static_cast<std::uint32_t*>(frameSurface->pixels);
+        const int pitch = frameSurface->pitch / 4;
         for (int y = 0; y < box.height; ++y) {
             std::uint32_t* out = &frame[(box.y + y) * pitch + box.x];
             for (int x = 0; x < box.width; ++x) out[x] = 0xFF000000u | kPalette[picture[y * kScreenWidth + x] & 15];
         }
         SDL_Rect src{box.x, box.y, box.width, box.height};
         SDL_Rect to = dst;
-        SDL_BlitScaled(frame_, &src, windowSurface_, &to);
+        SDL_BlitScaled(trueColourFrame(), &src, windowSurface_, &to);
         return dst;
     }
 
     // Sends the tiles whose pixels, with the pointer over them, differ from
     // what the window shows; everything after the window lost its picture.
     bool sendChangedTiles(const Surface& surface, TileTracker& tiles) override {
+        openWindow();
         if (!windowSurface_) updateViewport();
         if (!windowSurface_) return false;
         const bool everything = exposed_;
-        if (everything) {
+        // The picture covers the viewport; what lies around it (a window
+        // larger than the scaled screen) is black.
+        const bool border = viewport_.x > 0 || viewport_.y > 0 || viewport_.w < windowSurface_->w ||
+                            viewport_.h < windowSurface_->h;
+        if (everything && border && !imageBlack_) {
             if (XImage* shared = presenter_->image(windowSurface_))
                 std::memset(shared->data, 0, static_cast<std::size_t>(shared->bytes_per_line) * shared->height);
             else
                 SDL_FillRect(windowSurface_, nullptr, SDL_MapRGB(windowSurface_->format, 0, 0, 0));
-            tiles.markWindowLost();
         }
+        if (everything) tiles.markWindowLost();
+        imageBlack_ = false;
         std::vector<SDL_Rect>& rects = sentRects_;
         rects.clear();
-        auto* frame = static_cast<std::uint32_t*>(frame_->pixels);
-        const int pitch = frame_->pitch / 4;
-        for (const auto& box : tiles.takeTilesToSend(surface)) rects.push_back(drawTile(tiles, box, frame, pitch));
+        for (const auto& box : tiles.takeTilesToSend(surface)) rects.push_back(drawTile(tiles, box));
         exposed_ = false;
         if (everything) rects.assign(1, SDL_Rect{0, 0, windowSurface_->w, windowSurface_->h});
         if (rects.empty()) return false;
@@ -230,7 +275,7 @@ private:
     }
 
     bool pictureLost() const override { return exposed_; }
-    bool pointerOverWindow() const override { return SDL_GetMouseFocus() == window_; }
+    bool pointerOverWindow() const override { return window_ && SDL_GetMouseFocus() == window_; }
     void firstPictureShown() override { reportFirstPresent(); }
 
     // For start-up measurements: the wall-clock time of the first present.
@@ -344,14 +389,29 @@ private:
     double deviceDeadline() const override { return audio_.open() ? audio_.idleAt() : kNoDeadline; }
     void actOnDeviceDeadline() override { audio_.closeWhenSilent(seconds()); }
 
+    // One pump of SDL's sources, then its queue taken an event at a time
+    // (a window-manager event's message lasts until the next take): a poll
+    // per event would read the display connection again for each.
     void pumpEvents() override {
         endOnPendingSignal();
+        openWindow();
         if (x11_->windowGone()) endProgram(0);
+        SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(e);
+    }
+
+    // Events SDL holds, events Xlib has read, or bytes on the connection;
+    // one poll of the connection at most.
+    bool eventsMayWait() const override {
+        if (!window_ || xFd_ < 0) return true;
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || x11_->eventsQueued()) return true;
+        pollfd p = {xFd_, POLLIN, 0};
+        return ::poll(&p, 1, 0) != 0;
     }
 
     void waitForEvents(double deadline) override {
+        openWindow();
         const double left = deadline - seconds();
         if (xFd_ < 0) {
             // Without the display's connection an ending signal taken by
@@ -389,7 +449,9 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Surface* frame_ = nullptr;          // 640 × 480 in true colour, the tiles before scaling
+    std::string title_{kWindowTitle};       // shown on the window, or to be once it opens
+    bool warpPending_ = false;              // the pointer is to be put where pointerPosition says
+    SDL_Surface* frame_ = nullptr;          // trueColourFrame's
     SDL_Surface* windowSurface_ = nullptr;  // owned by the window
     SdlAudio audio_;
     int viewScale_ = 1;
@@ -401,7 +463,7 @@ private:
     bool fullScreenByManager_ = false;  // made full screen by the window manager, not by moving the window
     SDL_Rect windowed_{};               // where the window was before it covered the display
     bool exposed_ = true;
-    bool presentedOnce_ = false;
+    bool imageBlack_ = false;  // the shared image holds nothing but black (prepareImage)
     std::unique_ptr<X11Display> x11_;
     std::unique_ptr<X11Presenter> presenter_;
     int xFd_ = -1;
