@@ -1,3 +1,4 @@
+// Desktop only: its frames are the SDL window's (kWindowFrameSeconds).
 // An animating screen keeps showing new pictures at the window's frame
 // across everything else the back end keeps time for: the sound device's
 // close 5 s after the last tone, a tone that opens it again, and the
