@@ -124,7 +124,8 @@ const ArcTrace& tracedArc(const ArcKey& key) {
 }
 
 void traceArc(Surface& s, int cx, int cy, Radii rad, int colour, double start, double sweep) {
-    const ArcTrace& trace = tracedArc(ArcKey{cx, cy, rad, start, sweep});
+    const ArcKey key{cx, cy, rad, start, sweep};
+    const ArcTrace& trace = tracedArc(key);
     const auto ink = static_cast<std::uint8_t>(colour & 15);
     for (const int place : trace.places) s.pixels[place] = ink;
     for (const int tile : trace.tiles) s.markTileChanged(tile);
