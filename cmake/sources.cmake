@@ -9,7 +9,7 @@
 # desktop's tools; the web build's module is checked against the desktop's
 # kestravo-calc by tests/web/calc_module_test.cjs) only on the desktop.
 file(GLOB_RECURSE KESTRAVO_UNIT_TESTS_ALL CONFIGURE_DEPENDS ${KESTRAVO_ROOT}/tests/unit/*.cpp)
-set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|job_delivery|descriptor_write|child_process|calc/[^/]*)_test\\.cpp$")
+set(KESTRAVO_TEST_DESKTOP_ONLY_REGEX "/(sdl_[^/]*|x11_[^/]*|job_delivery|descriptor_write|child_process|shared_library|calc/[^/]*)_test\\.cpp$")
 set(KESTRAVO_TEST_WEB_ONLY_REGEX "/browser_[^/]*_test\\.cpp$")
 set(KESTRAVO_UNIT_TESTS_DESKTOP ${KESTRAVO_UNIT_TESTS_ALL})
 list(FILTER KESTRAVO_UNIT_TESTS_DESKTOP EXCLUDE REGEX "${KESTRAVO_TEST_WEB_ONLY_REGEX}")

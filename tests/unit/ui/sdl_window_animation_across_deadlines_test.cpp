@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sound_linger.h"
 #include "platform/runtime/screen.h"
 #include "shared/designer_state.h"
@@ -34,7 +33,9 @@ constexpr pf::Key kLeft = pf::Key::extended(pf::kLeft);
 constexpr pf::Key kUp = pf::Key::extended(pf::kUp);
 constexpr pf::Key kEnter = pf::Key::plain(pf::kEnter);
 
-// The splash's window has a frame of its own (splash_main).
+// The windows' frames: the designer's (kWindowFrameSeconds of the desktop's
+// back end) and the splash's (splash_main).
+constexpr double kDesignerFrame = 1.0 / 24;
 constexpr double kSplashFrame = 1.0 / 20;
 
 struct AnimatedScreen {
@@ -56,10 +57,10 @@ void runTheDesigner() {
 const std::vector<AnimatedScreen>& animatedScreens() {
     static const std::vector<AnimatedScreen> screens = {
         // The start's menu tone, then the tone keys' after its close.
-        {"size menu, RF sketch", pf::kWindowFrameSeconds, {}, {kRight, kLeft}, 2, runTheDesigner},
-        {"size menu, power mix's bolt", pf::kWindowFrameSeconds, {kRight, kUp, kRight, kEnter, kRight},
+        {"size menu, RF sketch", kDesignerFrame, {}, {kRight, kLeft}, 2, runTheDesigner},
+        {"size menu, power mix's bolt", kDesignerFrame, {kRight, kUp, kRight, kEnter, kRight},
          {kRight, kLeft}, 2, runTheDesigner},
-        {"mix menu, RF list", pf::kWindowFrameSeconds, {kRight}, {kLeft, kRight}, 2, runTheDesigner},
+        {"mix menu, RF list", kDesignerFrame, {kRight}, {kLeft, kRight}, 2, runTheDesigner},
         // The splash sounds nothing.
         {"splash, emblem", kSplashFrame, {}, {}, 0, [] { splash::runSplash(); }},
     };

@@ -197,6 +197,22 @@ TEST(InputPace, APictureChangedByInputIsShownAtOnceAnimationOnceAFrame) {
     EXPECT_FALSE(pace.presentDue(1.002, false));
 }
 
+// While keys keep coming, the picture they change goes out once 1/60 s has
+// passed since the last, also in a window whose animation frame is longer;
+// animation alone keeps to the window's frame.
+TEST(InputPace, AFloodOfKeysIsShownAtTheShortestFrameAnimationAtTheWindows) {
+    constexpr double kWindowFrame = 1.0 / 24;
+    constexpr double kFlood = pf::InputPace::kFrameSeconds;
+    pf::InputPace pace(kWindowFrame);
+    pace.presented(1.0);
+    pace.inputTaken();
+    EXPECT_FALSE(pace.presentDue(1.0 + kFlood / 2, true));
+    EXPECT_TRUE(pace.presentDue(1.0 + kFlood, true));
+    pace.presented(1.0 + kFlood);
+    EXPECT_FALSE(pace.presentDue(1.0 + 2 * kFlood, false));  // animation alone
+    EXPECT_TRUE(pace.presentDue(1.0 + kFlood + kWindowFrame, false));
+}
+
 // The RF sketch's pauses with a key waiting take no time; without one they
 // take their 45 × 0.01 ticks.
 TEST(InputPace, AWaitingKeyEndsThePausesOfTheRunningDrawing) {
