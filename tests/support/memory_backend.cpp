@@ -226,7 +226,10 @@ void MemoryBackend::whileDeviceWaits(const Surface&, const PointerImage&) {
 
 void MemoryBackend::soundSquareWave(double, double seconds) {
     if (!soundDevice) return;
-    if (!sound_.open()) soundDeviceOpened.push_back(clockSeconds);
+    if (!sound_.open()) {
+        soundDeviceOpened.push_back(clockSeconds);
+        clockSeconds += soundDeviceOpenSeconds;
+    }
     sound_.tonePlayed(clockSeconds, seconds);
 }
 

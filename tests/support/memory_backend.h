@@ -89,6 +89,7 @@ public:
     // unless a test asks, so other tests' polls stay as their scripts count.
     bool soundDevice = false;
     std::vector<double> soundDeviceOpened;  // the clock at each open
+    double soundDeviceOpenSeconds = 0;      // what an open takes, on the clock
     std::vector<double> soundDeviceClosed;  // the clock at each close
 
     // ---- Backend ----

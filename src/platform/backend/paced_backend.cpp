@@ -70,8 +70,12 @@ void PacedBackend::tone(double hertz, double duration, const Surface& surface, c
     const bool silent = hertz >= InputPace::kSilentHertz;
     // Input ends silent pauses at once: a drawing after a key reads no clock.
     if (silent && pace_.hurrying()) return;
+    // The hold runs from the call: a sound device opened for the first tone
+    // (a sound server may take milliseconds to answer) opens inside it, not
+    // before it.
+    const double asked = clockNow();
     if (hertz > 0 && !silent && duration > 0) soundSquareWave(hertz, duration);
-    const InputPace::Hold hold = pace_.holdFor(hertz, duration, clockNow());
+    const InputPace::Hold hold = pace_.holdFor(hertz, duration, asked);
     if (hold.until <= clockNow()) {
         if (silent) pauseOwed(pace_.owedUntil());
         return;

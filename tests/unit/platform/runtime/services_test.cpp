@@ -60,6 +60,21 @@ TEST(SoundAndTime, TonesHoldForTheirTicksOnTheVirtualClock) {
     EXPECT_NEAR(mem.clockSeconds, 4.51 / 18.2, 1e-9);
 }
 
+// A sound server slow to open its device must not lengthen the first
+// tone's hold, which the start screen waits out before its first picture.
+TEST(SoundAndTime, TheFirstTonesHoldTakesInTheDevicesOpening) {
+    auto& mem = pf::installMemoryBackend();
+    mem.soundDevice = true;
+    mem.soundDeviceOpenSeconds = 0.01;
+    mem.clockSeconds = 1.0;
+    pf::tone(10000, 0.5f);
+    ASSERT_EQ(mem.soundDeviceOpened.size(), 1u);
+    EXPECT_NEAR(mem.clockSeconds, 1.0 + 0.5 / 18.2, 1e-9);
+    pf::tone(10000, 0.5f);  // the device is open now: nothing to take in
+    EXPECT_EQ(mem.soundDeviceOpened.size(), 1u);
+    EXPECT_NEAR(mem.clockSeconds, 1.0 + 1.0 / 18.2, 1e-9);
+}
+
 TEST(SoundAndTime, DateAndTimeTexts) {
     auto& mem = pf::installMemoryBackend();
     EXPECT_EQ(pf::dateText(), "12-23-2026");
