@@ -112,10 +112,11 @@ ArcTrace traceOf(const ArcKey& key) {
 // The traces of recently drawn arcs. Animations redraw the same arcs many
 // times a second (the splash's emblem 45 times), and a sine and a cosine
 // every half pixel cost more than the drawing itself; a replay draws the
-// very same pixels, and marks each tile once.
+// very same pixels, and marks each tile once. Each thread keeps its own,
+// so surfaces drawn on two threads at once never share one.
 const ArcTrace& tracedArc(const ArcKey& key) {
     constexpr std::size_t kKept = 128;
-    static std::vector<ArcTrace> traces;
+    thread_local std::vector<ArcTrace> traces;
     for (const ArcTrace& t : traces)
         if (t.key == key) return t;
     if (traces.size() >= kKept) traces.clear();
