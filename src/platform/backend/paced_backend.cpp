@@ -74,14 +74,20 @@ void PacedBackend::tone(double hertz, double duration, const Surface& surface, c
     // (a sound server may take milliseconds to answer) opens inside it, not
     // before it.
     const double asked = clockNow();
-    if (hertz > 0 && !silent && duration > 0) soundSquareWave(hertz, duration);
+    // What a key changed is shown for the length of the tone, and an
+    // audible tone always holds: its picture goes out before its sound is
+    // made, which keeps the making of the wave off the key's way to the
+    // window.
+    const bool audible = hertz > 0 && !silent && duration > 0;
+    const bool shownFirst = audible && pace_.presentBeforeTone();
+    if (shownFirst) present(surface, pointer);
+    if (audible) soundSquareWave(hertz, duration);
     const InputPace::Hold hold = pace_.holdFor(hertz, duration, asked);
     if (hold.until <= clockNow()) {
         if (silent) pauseOwed(pace_.owedUntil());
         return;
     }
-    // What a key changed is shown for the length of the tone.
-    if (pace_.presentBeforeTone()) present(surface, pointer);
+    if (!shownFirst && pace_.presentBeforeTone()) present(surface, pointer);
     if (hold.endsOnInput) {
         waitForInput(hold.until);
     } else {
