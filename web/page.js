@@ -14,29 +14,6 @@
   const assetUrl = (name) => kAssets[name] || name;
   const byId = (id) => document.getElementById(id);
 
-  // ---- The program's WebAssembly, compiled while the page starts ----
-
-  // Fetched (the page's head has preloaded it) and compiled from the moment
-  // this script runs, beside the page's start and kestravo.js's fetch and
-  // run, instead of once kestravo.js has run; the program's script is
-  // handed the compiled module (instantiateWasm). Compiled as it comes
-  // where the server says application/wasm (streaming compilation takes
-  // nothing else), else from its bytes. Null where the page cannot start
-  // (canStart says why).
-  function compileProgram() {
-    if (location.protocol === 'file:' || typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') return null;
-    const url = assetUrl('kestravo.wasm');
-    return fetch(url, { credentials: 'same-origin' }).then((r) => {
-      if (!r.ok) throw new Error(`${url} could not be loaded (HTTP ${r.status} ${r.statusText}).`);
-      const streamed = typeof WebAssembly.compileStreaming === 'function' &&
-        /^application\/wasm\b/i.test(r.headers.get('Content-Type') || '');
-      return streamed ? WebAssembly.compileStreaming(r) : r.arrayBuffer().then((b) => WebAssembly.compile(b));
-    });
-  }
-  const programCompiled = compileProgram();
-  // Its failure is the start's (start below), not an unhandled rejection.
-  if (programCompiled) programCompiled.catch(() => {});
-
   // ---- A plain word when the program cannot run ----
 
   function say(text, command) {
@@ -410,20 +387,10 @@
       screenWords.screenWaiting('', []);
       endEntry();
     };
-    // The compiled program made an instance of for the program's script; a
-    // failure there ends the start as the script's own would.
-    let instanceFailed = null;
-    const notMade = new Promise((resolve, reject) => { instanceFailed = reject; });
-    const instantiateWasm = (imports, receive) => {
-      programCompiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-        .catch(instanceFailed);
-      return {};
-    };
-    loadProgram().then(() => Promise.race([notMade, createKestravo({
+    loadProgram().then(() => createKestravo({
       canvas: canvas,
       assetUrl: assetUrl,
       locateFile: (name) => assetUrl(name),
-      instantiateWasm: programCompiled ? instantiateWasm : undefined,
       onFirstPresent: () => {
         window.kestravoFirstFrame = performance.now();
         window.keepForOffline();
@@ -472,7 +439,7 @@
       onDesignShown: keptDesign.keep,
       onDesignRefused: (address) => notice(`The link's design "${address}" is not one Kestravo can show: the start design instead`,
         3 * kNoticeSeconds),
-    })])).then((module) => {
+    })).then((module) => {
       device = module.kestravoDevice;
       listenToEntry();
       byId('frame').addEventListener('pointerdown', answerByPress, true);
