@@ -78,8 +78,8 @@ function recordCanvasCopies() {
 // fetched each of the program's files (kestravo.HASH.js and
 // kestravo.HASH.wasm) until then, by its own resource timing. Once each
 // when the page's head preloads them as page.js and the program's script
-// then ask for them; a preload that does not match their requests is a
-// second download beside theirs.
+// then ask for them; a preload that does not match those requests is a
+// second download beside them.
 function programFetches() {
   const counts = { 'kestravo.js': 0, 'kestravo.wasm': 0 };
   for (const e of performance.getEntriesByType('resource')) {

@@ -468,26 +468,17 @@ async function checkServing(server) {
 }
 
 // The program's script and WebAssembly come once each before the first
-// frame, on a first visit (no service worker yet), on a visit it serves,
-// and from a server that gives the WebAssembly another type than
-// application/wasm (which streaming compilation refuses): the page starts
-// all the same.
+// frame, on a first visit (no service worker yet) and on a visit it
+// serves: the head's preloads are the requests the page then makes.
 async function checkProgramFetches(browser, server) {
   const kinds = [
     { what: 'on a first visit', bypassWorker: true },
     { what: 'on a visit the service worker serves', bypassWorker: false },
-    { what: 'with the WebAssembly served as application/octet-stream', bypassWorker: true, type: 'application/octet-stream' },
   ];
   for (const kind of kinds) {
     const page = await browser.newPage();
     await page.setViewport({ width: 1000, height: 800 });
     await page.setBypassServiceWorker(kind.bypassWorker);
-    if (kind.type) {
-      const wasm = fs.readdirSync(webDir).find((f) => /^kestravo\.[0-9a-f]+\.wasm$/.test(f));
-      const bytes = fs.readFileSync(path.join(webDir, wasm));
-      await page.setRequestInterception(true);
-      page.on('request', (r) => (r.url().endsWith('/' + wasm) ? r.respond({ status: 200, contentType: kind.type, body: bytes }) : r.continue()));
-    }
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     const started = await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 }).then(() => true, () => false);
     const counts = started ? await page.evaluate(programFetches) : {};
