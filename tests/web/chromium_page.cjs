@@ -76,10 +76,10 @@ function recordCanvasCopies() {
 
 // For page.evaluate once the first frame is up: how many times the page
 // fetched each of the program's files (kestravo.HASH.js and
-// kestravo.HASH.wasm) until then, by its own resource timing. Once each
-// when the page's head preloads them as page.js and the program's script
-// then ask for them; a preload that does not match those requests is a
-// second download beside them.
+// kestravo.HASH.wasm) until then, by its own resource timing: once each,
+// a preload of the page's head being the very request page.js or the
+// program's script then makes; one that does not match that request is a
+// second download beside it.
 function programFetches() {
   const counts = { 'kestravo.js': 0, 'kestravo.wasm': 0 };
   for (const e of performance.getEntriesByType('resource')) {

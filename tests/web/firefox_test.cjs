@@ -46,7 +46,7 @@ async function main() {
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
     console.log(`first frame ${(await page.evaluate(() => window.kestravoFirstFrame)).toFixed(0)} ms after navigation (fresh profile; ${Date.now() - started} ms to the test)`);
-    // The head's preloads are the very fetches the program's script makes.
+    // The head's preload is the very request page.js makes, not a second download.
     const fetches = await page.evaluate(programFetches);
     if (fetches['kestravo.js'] !== 1 || fetches['kestravo.wasm'] !== 1)
       fail(`the program's script and WebAssembly are each fetched once before the first frame: ${JSON.stringify(fetches)}`);
