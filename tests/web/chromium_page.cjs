@@ -74,4 +74,19 @@ function recordCanvasCopies() {
   }
 }
 
-module.exports = { serve, launch, workDirectory, sleep, endRun, recordCanvasCopies };
+// For page.evaluate once the first frame is up: how many times the page
+// fetched each of the program's files (kestravo.HASH.js and
+// kestravo.HASH.wasm) until then, by its own resource timing: once each,
+// a preload of the page's head being the very request page.js or the
+// program's script then makes; one that does not match that request is a
+// second download beside it.
+function programFetches() {
+  const counts = { 'kestravo.js': 0, 'kestravo.wasm': 0 };
+  for (const e of performance.getEntriesByType('resource')) {
+    const name = new URL(e.name).pathname.slice(1).replace(/\.[0-9a-f]{10}(\.[a-z]+)$/, '$1');
+    if (name in counts && e.startTime <= window.kestravoFirstFrame) counts[name] += 1;
+  }
+  return counts;
+}
+
+module.exports = { serve, launch, workDirectory, sleep, endRun, recordCanvasCopies, programFetches };

@@ -12,7 +12,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
-const { serve, launch, workDirectory, sleep, endRun, recordCanvasCopies } = require('./chromium_page.cjs');
+const { serve, launch, workDirectory, sleep, endRun, recordCanvasCopies, programFetches } = require('./chromium_page.cjs');
 
 const [webDir, e2eTool] = process.argv.slice(2);
 if (!e2eTool) {
@@ -467,6 +467,27 @@ async function checkServing(server) {
     page['content-security-policy']);
 }
 
+// The program's script and WebAssembly come once each before the first
+// frame, on a first visit (no service worker yet) and on a visit it
+// serves: the head's preloads are the requests the page then makes.
+async function checkProgramFetches(browser, server) {
+  const kinds = [
+    { what: 'on a first visit', bypassWorker: true },
+    { what: 'on a visit the service worker serves', bypassWorker: false },
+  ];
+  for (const kind of kinds) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1000, height: 800 });
+    await page.setBypassServiceWorker(kind.bypassWorker);
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    const started = await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 20000 }).then(() => true, () => false);
+    const counts = started ? await page.evaluate(programFetches) : {};
+    check(started && counts['kestravo.js'] === 1 && counts['kestravo.wasm'] === 1,
+      `${kind.what} the page starts, fetching the program's script and WebAssembly once each`, started ? JSON.stringify(counts) : 'no first frame');
+    await page.close();
+  }
+}
+
 // The page cannot start: each time a plain word in the page.
 async function checkFailures(browser, server, work) {
   const message = async (page) => {
@@ -568,6 +589,7 @@ async function main() {
     await checkHiddenTab(browser, server);
     await checkReducedMotion(browser, server);
     await checkForPeople(browser, server);
+    await checkProgramFetches(browser, server);
     await checkFailures(browser, server, work);
     await checkServing(server);
   } catch (e) {

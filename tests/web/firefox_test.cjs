@@ -10,7 +10,7 @@
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require(path.resolve(__dirname, '../../web/node_modules/puppeteer-core'));
-const { serve, workDirectory, sleep, endRun } = require('./chromium_page.cjs');
+const { serve, workDirectory, sleep, endRun, programFetches } = require('./chromium_page.cjs');
 const { play, comparePrintsWithDesktop, fail, failureCount } = require('./page_test.cjs');
 
 const [webDir, , stepsDir] = process.argv.slice(2);
@@ -46,6 +46,10 @@ async function main() {
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
     console.log(`first frame ${(await page.evaluate(() => window.kestravoFirstFrame)).toFixed(0)} ms after navigation (fresh profile; ${Date.now() - started} ms to the test)`);
+    // The head's preload is the very request page.js makes, not a second download.
+    const fetches = await page.evaluate(programFetches);
+    if (fetches['kestravo.js'] !== 1 || fetches['kestravo.wasm'] !== 1)
+      fail(`the program's script and WebAssembly are each fetched once before the first frame: ${JSON.stringify(fetches)}`);
     const language = await page.evaluate(() => navigator.language);
     if (language !== kPaper.language) fail(`Firefox's language is ${language}, not ${kPaper.language}`);
     const state = { dumps: 0, label: 'firefox' };

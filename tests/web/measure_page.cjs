@@ -10,6 +10,16 @@
 // each figure marked pass or fail against its target.
 //
 //   node measure_page.cjs WEB_DIR [IDLE_SECONDS]
+//
+// With KESTRAVO_FIRST_FRAMES=N it measures the first frames alone, in both
+// browsers: N visits of a fresh profile each (a browser of its own on a
+// profile of its own, a server of its own) and five reloads, each figure
+// with where the time went before it (the page's resource timing and the
+// moments the program's WebAssembly was handed to the browser and came
+// back compiled). Each further argument is then another build's page
+// folder: the builds take turns, visit by visit, so that they share the
+// machine's load alike.
+//   KESTRAVO_FIRST_FRAMES=7 node measure_page.cjs WEB_DIR [OTHER_WEB_DIR...]
 'use strict';
 
 const fs = require('fs');
@@ -198,6 +208,128 @@ const median = (xs) => {
   return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
 };
 
+// ---- The first frames alone (KESTRAVO_FIRST_FRAMES) ----
+
+// For page.evaluateOnNewDocument: when each of the page's scripts had run
+// (its load event), in window.kestravoScriptsRun, and when the program's
+// WebAssembly was handed to the browser to compile and when it came back,
+// in window.kestravoWasmTimes (performance.now()).
+function recordStartTimes() {
+  const run = window.kestravoScriptsRun = {};
+  document.addEventListener('load', (e) => {
+    if (e.target.tagName === 'SCRIPT') run[e.target.src] = performance.now();
+  }, true);
+  const times = window.kestravoWasmTimes = {};
+  for (const name of ['instantiateStreaming', 'instantiate', 'compileStreaming', 'compile']) {
+    const own = WebAssembly[name];
+    if (typeof own !== 'function') continue;
+    WebAssembly[name] = function (...args) {
+      if (times.asked === undefined) { times.asked = performance.now(); times.how = name; }
+      const made = own.apply(this, args);
+      made.then(() => { if (times.compiled === undefined) times.compiled = performance.now(); }, () => {});
+      return made;
+    };
+  }
+}
+
+// Where a visit's time went until its first frame: the moments (ms from
+// navigation) of the page's own timeline.
+function timelineOf(page) {
+  return page.evaluate(() => {
+    const nav = performance.getEntriesByType('navigation')[0];
+    const at = { 'document': nav.responseEnd, 'DOMContentLoaded': nav.domContentLoadedEventStart };
+    const plain = (name) => new URL(name).pathname.slice(1).replace(/\.[0-9a-f]{10}(\.[a-z0-9]+)$/, '$1');
+    for (const e of performance.getEntriesByType('resource')) {
+      if (e.startTime > window.kestravoFirstFrame) continue;
+      const file = plain(e.name);
+      at[file + ' asked'] = e.startTime;
+      at[file + ' came'] = e.responseEnd;
+    }
+    for (const [src, t] of Object.entries(window.kestravoScriptsRun || {}))
+      if (t <= window.kestravoFirstFrame) at[plain(src) + ' run'] = t;
+    const w = window.kestravoWasmTimes || {};
+    if (w.asked !== undefined) at['wasm to compile (' + w.how + ')'] = w.asked;
+    if (w.compiled !== undefined) at['wasm compiled'] = w.compiled;
+    at['first frame'] = window.kestravoFirstFrame;
+    return at;
+  });
+}
+
+async function firstFrameOf(page, open) {
+  await open();
+  await page.waitForFunction(() => window.kestravoFirstFrame !== undefined, { timeout: 30000 });
+  return timelineOf(page);
+}
+
+const firefoxPath = () => process.env.KESTRAVO_FIREFOX || '/usr/bin/firefox-esr';
+
+async function launchNamed(which, work) {
+  if (which === 'Chromium') return launch(work);
+  const puppeteer = require('../../web/node_modules/puppeteer-core');
+  return puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath(), headless: true, userDataDir: work + '/profile' });
+}
+
+// One visit of a fresh profile to the build in dir, and, with reloads,
+// that many reloads after it: their timelines.
+async function freshVisit(which, dir, reloads) {
+  const work = workDirectory();
+  const browser = await launchNamed(which, work);
+  const server = await serve(dir);
+  try {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(recordStartTimes);
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    const fresh = await firstFrameOf(page, () => page.goto(url));
+    const again = [];
+    for (let i = 0; i < reloads; ++i) again.push(await firstFrameOf(page, () => page.reload()));
+    return { fresh, again };
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// Each moment of the timelines as its median and range, in the order of
+// the median; the first frame last.
+function tellTimelines(what, timelines) {
+  const frames = timelines.map((t) => t['first frame']);
+  console.log(`  ${what}: first frame median ${median(frames).toFixed(0)} ms (${Math.min(...frames).toFixed(0)} – ` +
+    `${Math.max(...frames).toFixed(0)}; ${msList(frames)})`);
+  const names = [...new Set(timelines.flatMap(Object.keys))].filter((n) => n !== 'first frame');
+  const rows = names.map((n) => ({ n, xs: timelines.map((t) => t[n]).filter((x) => x !== undefined) }))
+    .sort((a, b) => median(a.xs) - median(b.xs));
+  for (const { n, xs } of rows)
+    console.log(`      ${n.padEnd(36)} ${median(xs).toFixed(0).padStart(5)} ms (${Math.min(...xs).toFixed(0)} – ${Math.max(...xs).toFixed(0)})`);
+}
+
+async function firstFramesOnly(visits, dirs) {
+  const load = os.loadavg();
+  const browsers = ['Chromium', ...(fs.existsSync(firefoxPath()) ? ['Firefox ESR'] : [])];
+  const results = new Map();
+  for (const which of browsers) for (const dir of dirs) results.set(which + '\t' + dir, { fresh: [], again: [] });
+  for (let i = 0; i < visits; ++i) {
+    for (const which of browsers) {
+      for (const dir of dirs) {
+        // The reloads once, after the last fresh visit.
+        const v = await freshVisit(which, dir, i === visits - 1 ? 5 : 0);
+        const r = results.get(which + '\t' + dir);
+        r.fresh.push(v.fresh);
+        r.again.push(...v.again);
+      }
+    }
+  }
+  for (const which of browsers) {
+    for (const dir of dirs) {
+      const r = results.get(which + '\t' + dir);
+      console.log(`${which}, ${dir}:`);
+      tellTimelines(`fresh profile, ${visits} visits`, r.fresh);
+      tellTimelines('reloads, 5', r.again);
+    }
+  }
+  console.log(`load average ${load.map((l) => l.toFixed(2)).join(' ')} at the start, ${os.loadavg().map((l) => l.toFixed(2)).join(' ')} at the end`);
+}
+
 async function main() {
   const work = workDirectory();
   const server = await serve(webDir);
@@ -314,4 +446,6 @@ async function main() {
   }
 }
 
-main().catch((e) => { console.error(e); process.exit(1); });
+const firstFrames = Number(process.env.KESTRAVO_FIRST_FRAMES || 0);
+(firstFrames > 0 ? firstFramesOnly(firstFrames, process.argv.slice(2).filter((a) => !/^\d+$/.test(a))) : main())
+  .catch((e) => { console.error(e); process.exit(1); });
