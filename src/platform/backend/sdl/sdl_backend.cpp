@@ -207,6 +207,28 @@ private:
                     static_cast<int>(std::floor((py - viewport_.y) / viewScale_)));
     }
 
+    // One row of surface pixels into the window's 32-bit pixels, each
+    // repeated viewScale_ times; the usual scales have loops of their own,
+    // whose repeats the compiler unrolls.
+    void scaleRow(std::uint32_t* out, const std::uint8_t* in, int width) const {
+        switch (viewScale_) {
+            case 1: return scaleRowBy<1>(out, in, width);
+            case 2: return scaleRowBy<2>(out, in, width);
+            case 3: return scaleRowBy<3>(out, in, width);
+            default:
+                for (int x = 0; x < width; ++x)
+                    for (int k = 0; k < viewScale_; ++k) out[x * viewScale_ + k] = windowColours_[in[x] & 15];
+        }
+    }
+
+    template <int kScale>
+    void scaleRowBy(std::uint32_t* out, const std::uint8_t* in, int width) const {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t colour = windowColours_[in[x] & 15];
+            for (int k = 0; k < kScale; ++k) out[x * kScale + k] = colour;
+        }
+    }
+
     // Puts the changed box of one tile, scaled, into the window's frame
     // buffer (the shared image on X11): written directly when it has 32-bit
     // pixels, else converted through frame_.
@@ -223,9 +245,7 @@ private:
             // Each surface row is scaled once and copied for the rows below it.
             for (int y = 0; y < box.height; ++y) {
                 std::uint32_t* out = windowRow(dst.y + y * viewScale_);
-                const std::uint8_t* in = &picture[y * kScreenWidth];
-                for (int x = 0; x < box.width; ++x)
-                    for (int k = 0; k < viewScale_; ++k) out[x * viewScale_ + k] = windowColours_[in[x] & 15];
+                scaleRow(out, &picture[y * kScreenWidth], box.width);
                 for (int k = 1; k < viewScale_; ++k)
                     std::memcpy(windowRow(dst.y + y * viewScale_ + k), out, sizeof(std::uint32_t) * dst.w);
             }
