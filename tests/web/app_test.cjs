@@ -172,7 +172,7 @@ async function checkNewVersion(browser, work) {
         const start = performance.now();
         const ask = () => {
           if (performance.now() - start > 400) return;
-          fetch('favicon.svg', { method: 'HEAD', cache: 'no-store' }).catch(() => {});
+          fetch('favicon.svg', { cache: 'no-store' }).catch(() => {});
           setTimeout(ask, 2);
         };
         ask();
