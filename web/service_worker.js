@@ -63,11 +63,23 @@ async function answer(event) {
 // the new version.
 const kHandover = 'kestravo-handover';
 const kStarted = Date.now();
-let handoverLooked = false;
+let handoverLooked = false;  // once in a run, when it has been asked
+let handoverLooking = false;  // one look at a time
 
 async function handOverIfAsked() {
-  if (handoverLooked || !self.registration.waiting || !(await caches.has(kHandover))) return;
-  handoverLooked = true;
+  if (handoverLooked || handoverLooking || !self.registration.waiting) return;
+  handoverLooking = true;
+  try {
+    if (await caches.has(kHandover)) {
+      handoverLooked = true;
+      await loadPagesAgainIfAsked();
+    }
+  } finally {
+    handoverLooking = false;
+  }
+}
+
+async function loadPagesAgainIfAsked() {
   const cache = await caches.open(kHandover);
   const asked = await cache.match('asked');
   const askedAt = asked ? Number(await asked.text()) : NaN;
