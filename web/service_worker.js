@@ -50,7 +50,52 @@ async function answer(event) {
   }
 }
 
+// A waiting worker told to take over notes when it was asked in a cache of
+// its own (gone with the old caches once it has taken over). It replaces
+// the serving worker only once that one has stopped. Chromium stops it as
+// soon as it is idle, but a request that comes while it stops (the
+// browser's fetch of the manifest's icon once the page has loaded) starts
+// it again, and that run is not stopped early: the new version would wait
+// until the old one has been idle for half a minute (for ever with DevTools
+// attached). A navigation has the browser stop it early again, so a run of
+// this worker begun after the new one was asked loads its pages again
+// (as does each run started while they load); the pages then come from
+// the new version.
+const kHandover = 'kestravo-handover';
+const kStarted = Date.now();
+let handoverLooked = false;  // once in a run, when it has been asked
+let handoverLooking = false;  // one look at a time
+
+async function handOverIfAsked() {
+  if (handoverLooked || handoverLooking || !self.registration.waiting) return;
+  handoverLooking = true;
+  try {
+    if (await caches.has(kHandover)) {
+      handoverLooked = true;
+      await loadPagesAgainIfAsked();
+    }
+  } finally {
+    handoverLooking = false;
+  }
+}
+
+async function loadPagesAgainIfAsked() {
+  const cache = await caches.open(kHandover);
+  const asked = await cache.match('asked');
+  const askedAt = asked ? Number(await asked.text()) : NaN;
+  if (!(askedAt < kStarted)) return;
+  const pages = await self.clients.matchAll({ type: 'window' });
+  for (const page of pages) page.navigate(page.url).catch(() => {});
+}
+
+async function askToTakeOver() {
+  const cache = await caches.open(kHandover);
+  await cache.put('asked', new Response(String(Date.now())));
+  await self.skipWaiting();
+}
+
 self.addEventListener('fetch', (event) => {
+  handOverIfAsked().catch(() => {});
   const url = new URL(event.request.url);
   if (event.request.method !== 'GET' || !url.href.startsWith(self.registration.scope)) return;
   event.respondWith(answer(event));
@@ -60,5 +105,5 @@ self.addEventListener('fetch', (event) => {
 // take over.
 self.addEventListener('message', (event) => {
   if (event.data === 'version' && event.ports[0]) event.ports[0].postMessage(kVersion);
-  else if (event.data === 'take over') self.skipWaiting();
+  else if (event.data === 'take over') askToTakeOver();
 });

@@ -157,6 +157,33 @@ async function checkNewVersion(browser, work) {
   check(/9\.9\.10 is ready/.test(await updateText(page)), 'a second new version is said to be ready', await updateText(page));
   await page.goto(url);
   check(await waitForControl(page, '9.9.10'), 'left waiting, it takes over at the next visit', await controllingVersion(page));
+
+  // Requests of the page's that keep coming as the new version is told to
+  // take over (as the browser's own fetch of the manifest's icon can come
+  // while the old worker stops, starting it again): it still takes over.
+  rebuild(site, '9.9.11');
+  await page.goto(url);
+  await page.waitForFunction(() => !document.getElementById('update').hidden, { timeout: 15000 }).catch(() => {});
+  check(/9\.9\.11 is ready/.test(await updateText(page)), 'a third new version is said to be ready', await updateText(page));
+  const asking = await page.evaluateOnNewDocument(() => {
+    const post = ServiceWorker.prototype.postMessage;
+    ServiceWorker.prototype.postMessage = function (message, ...rest) {
+      if (message === 'take over') {
+        const start = performance.now();
+        const ask = () => {
+          if (performance.now() - start > 400) return;
+          fetch('favicon.svg', { cache: 'no-store' }).catch(() => {});
+          setTimeout(ask, 2);
+        };
+        ask();
+      }
+      return post.call(this, message, ...rest);
+    };
+  });
+  await page.goto(url);
+  check(await waitForControl(page, '9.9.11'), 'with requests coming as the old worker stops, it takes over at the next visit',
+    await controllingVersion(page));
+  await page.removeScriptToEvaluateOnNewDocument(asking.identifier);
   await page.close();
   await server.cut();
 }
