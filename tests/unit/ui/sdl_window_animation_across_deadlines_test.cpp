@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/backend/sound_linger.h"
 #include "platform/runtime/screen.h"
 #include "shared/designer_state.h"
@@ -33,9 +34,9 @@ constexpr pf::Key kLeft = pf::Key::extended(pf::kLeft);
 constexpr pf::Key kUp = pf::Key::extended(pf::kUp);
 constexpr pf::Key kEnter = pf::Key::plain(pf::kEnter);
 
-// The windows' frames: the designer's (kWindowFrameSeconds of the desktop's
-// back end) and the splash's (splash_main).
-constexpr double kDesignerFrame = 1.0 / 24;
+// The windows' frames: the designer's (the desktop's back end) and the
+// splash's (splash_main).
+constexpr double kDesignerFrame = pf::kWindowFrameSeconds;
 constexpr double kSplashFrame = 1.0 / 20;
 
 struct AnimatedScreen {
